@@ -107,10 +107,16 @@ const ComponentType& Component::TypeOf() {
     // The address of a hook has the type `Hook` only if no class down to `T` overrides it.
     static constexpr ComponentType kType{
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        !requires { requires std::same_as<decltype(&T::FixedTick), Hook>; },
-        !requires { requires std::same_as<decltype(&T::Tick), Hook>; },
-        !requires { requires std::same_as<decltype(&T::LateTick), Hook>; }};
-    return kType;
+        !requires {requires std::same_as<decltype(&T::FixedTick), Hook>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::Tick), Hook>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::LateTick), Hook>;
+}
+};  // namespace plume
+return kType;
 }
 
 }  // namespace plume
