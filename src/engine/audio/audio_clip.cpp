@@ -100,8 +100,7 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int frames
     : m_samples(std::move(samples)), m_channels(channels), m_framesPerSecond(framesPerSecond) {
     Expect(channels == 1 || channels == 2, "a clip has one channel or two");
     Expect(framesPerSecond > 0, "a clip has frames each second");
-    Expect(m_samples.size() % static_cast<std::size_t>(channels) == 0,
-           "a clip holds whole frames");
+    Expect(m_samples.size() % static_cast<std::size_t>(channels) == 0, "a clip holds whole frames");
 }
 
 AudioClip::~AudioClip() {

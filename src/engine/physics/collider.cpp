@@ -84,8 +84,9 @@ const Collider::Hull* Collider::HullFor(const Mat4& toFrame) {
     for (const Vec3& point : outline) points.push_back(Vec3(toFrame * Vec4(point, 1)));
 
     btConvexHullComputer computer;
-    const float shrunk = computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()),
-                                          Physics::kMargin, kShrinkLimit);
+    const float shrunk =
+        computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()),
+                         Physics::kMargin, kShrinkLimit);
     if (shrunk <= 0 || computer.vertices.size() < 4) {
         // A flat solid cannot shrink: it collides as a slab twice the margin thick.
         computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
@@ -171,7 +172,7 @@ void Collider::LeaveWorldAsStatic() {
         btVector3 min;
         btVector3 max;
         m_static->object.getCollisionShape()->getAabb(m_static->object.getWorldTransform(), min,
-                                                       max);
+                                                      max);
         physics.BulletWorld().removeCollisionObject(&m_static->object);
         physics.WakeAround(bullet::FromBullet(min), bullet::FromBullet(max));
     }
@@ -189,7 +190,8 @@ void Collider::SynchronizeStatic() {
     const Quat rotation = node.Rotation();
     const Mat4 placement = PlacementIn(node);
     const bool moved = !SamePose(position, rotation, m_static->position, m_static->rotation);
-    const bool reshaped = !m_hull || m_hull->frame != placement || m_hull->outline != m_outlineVersion;
+    const bool reshaped =
+        !m_hull || m_hull->frame != placement || m_hull->outline != m_outlineVersion;
     if (m_static->inWorld && !moved && !reshaped) return;
 
     Physics& physics = Physics::Instance();

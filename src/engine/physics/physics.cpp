@@ -28,7 +28,8 @@ Collider* ColliderOf(const btCollisionObject& object,
                      const btCollisionWorld::LocalShapeInfo* shapeInfo) {
     const btCollisionShape* shape = object.getCollisionShape();
     if (shape->isCompound() && shapeInfo) {
-        shape = static_cast<const btCompoundShape*>(shape)->getChildShape(shapeInfo->m_triangleIndex);
+        shape =
+            static_cast<const btCompoundShape*>(shape)->getChildShape(shapeInfo->m_triangleIndex);
     }
     return static_cast<Collider*>(shape->getUserPointer());
 }
@@ -184,8 +185,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     Synchronize();
     LayerRay callback(ray, maxDistance, mask, true);
     m_world->world.rayTest(ToBullet(ray.origin), ToBullet(ray.At(maxDistance)), callback);
-    std::stable_sort(callback.hits.begin(), callback.hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(
+        callback.hits.begin(), callback.hits.end(),
+        [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(callback.hits);
 }
 

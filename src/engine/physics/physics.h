@@ -51,6 +51,8 @@ public:
     static constexpr float kMargin = 0.04F;
     /// A body's inertia is that of its hull times this: it tumbles less and settles sooner.
     static constexpr float kInertiaFactor = 2.0F;
+    /// Resists rolling, so that round hulls come to rest as soon as the rest of a heap.
+    static constexpr float kRollingFriction = 0.1F;
     /// Seconds that a body must stay nearly still before it sleeps.
     static constexpr float kSleepAfter = 0.5F;
     /// Below these speeds a body counts as still: units a second and degrees a second.

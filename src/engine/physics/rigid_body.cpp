@@ -228,7 +228,8 @@ void RigidBody::EnterWorld() {
     simulated.body = std::make_unique<btRigidBody>(info);
 
     Node& node = GetNode();
-    for (const Ref<Collider>& collider : node.GetComponentsInChildren<Collider>(Search::ActiveOnly)) {
+    for (const Ref<Collider>& collider :
+         node.GetComponentsInChildren<Collider>(Search::ActiveOnly)) {
         if (!collider->IsActive() || NearestActive(collider->GetNode()) != this) continue;
         if (collider->m_body) collider->m_body->Detach(*collider);
         if (collider->m_static) collider->LeaveWorldAsStatic();
@@ -344,7 +345,8 @@ void RigidBody::RebuildShape() {
     if (shapes.size() == 1) {
         shape = const_cast<btConvexHullShape*>(shapes.front());
     } else if (shapes.size() > 1) {
-        simulated.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(shapes.size()));
+        simulated.compound =
+            std::make_unique<btCompoundShape>(true, static_cast<int>(shapes.size()));
         for (const btConvexHullShape* part : shapes) {
             simulated.compound->addChildShape(btTransform::getIdentity(),
                                               const_cast<btConvexHullShape*>(part));
@@ -383,10 +385,11 @@ void RigidBody::ApplySettings() {
     const Physics& physics = Physics::Instance();
 
     body.setDamping(m_drag, m_angularDrag);
+    body.setRollingFriction(Physics::kRollingFriction);
     body.setSleepingThresholds(Physics::kSleepSpeed, glm::radians(Physics::kSleepTurnSpeed));
 
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                             btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (m_kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -475,7 +478,8 @@ void RigidBody::Synchronize() {
     bool changed = revision != simulated.revision;
     for (std::size_t i = 0; i < simulated.colliders.size() && !changed; ++i) {
         const Ref<Collider>& collider = simulated.colliders[i];
-        changed = !collider || collider->GetNode().PlacementRevision() != simulated.colliderRevisions[i];
+        changed =
+            !collider || collider->GetNode().PlacementRevision() != simulated.colliderRevisions[i];
     }
     if (!changed) return;
     simulated.revision = revision;

@@ -1,6 +1,8 @@
 #include "engine/scene/component_registry.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/failure.h"
+#include "engine/physics/physics.h"
 
 namespace plume {
 
@@ -25,8 +27,10 @@ std::string_view ComponentRegistry::NameOf(const ComponentType& type) const {
     return {};
 }
 
-void RegisterEngineComponents(ComponentRegistry& /*registry*/) {
+void RegisterEngineComponents(ComponentRegistry& registry) {
     // Each engine folder that has components adds them here, through a function of its own.
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace plume
