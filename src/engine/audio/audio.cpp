@@ -55,13 +55,14 @@ bool Audio::OpenLoopback(int framesPerSecond) {
         alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (openLoopback && device->render) device->device = openLoopback(nullptr);
     if (device->device) {
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_SHORT_SOFT,
-                                     ALC_FREQUENCY,
-                                     framesPerSecond,
-                                     0};
+        // clang-format off
+        const ALCint attributes[] = {
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+            ALC_FREQUENCY, framesPerSecond,
+            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+            0};
+        // clang-format on
         device->context = alcCreateContext(device->device, attributes);
     }
     return Open(std::move(device));
@@ -79,7 +80,7 @@ bool Audio::Open(std::unique_ptr<Device> device) {
     return true;
 }
 
-void Audio::RenderLoopback(std::span<std::int16_t> samples) {
+void Audio::RenderLoopback(std::span<float> samples) {
     Expect(m_device && m_device->render, "a loopback device is open");
     m_device->render(m_device->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }

@@ -29,12 +29,13 @@ public:
 
     /// Opens the machine's own sound device in place of any other. False if there is none.
     bool OpenDevice();
-    /// Opens a device that plays into memory: two channels of 16-bit samples at the given rate.
+    /// Opens a device that plays into memory: two channels at the given rate, in samples from -1
+    /// to 1 that are neither dithered nor limited, so that what is heard can be measured.
     bool OpenLoopback(int framesPerSecond);
     bool HasDevice() const { return m_device != nullptr; }
 
     /// Mixes what the loopback device plays next: the samples of frames, left then right.
-    void RenderLoopback(std::span<std::int16_t> samples);
+    void RenderLoopback(std::span<float> samples);
 
     /// Every sound that starts, with the values that it starts with, at the end of its frame.
     Signal<const AudioSource&> started;
