@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/failure.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "support/test_engine.h"
@@ -134,6 +135,22 @@ TEST_F(AudioTest, WithoutADeviceSoundsKeepTheirTimeAndAreAnnounced) {
     EXPECT_TRUE(source->IsPlaying());
     engine.Frames(40);
     EXPECT_FALSE(source->IsPlaying()) << "half a second has passed";
+}
+
+TEST_F(AudioTest, AMissingDeviceLeavesTheGameSilentWithOneLogLine) {
+    std::vector<std::string> lines;
+    const LogSink before = SetLogOutput([&](const LogLine& line) { lines.push_back(line.text); });
+    const bool opened = Audio::Instance().OpenDevice();
+    source->SetLoop(true);
+    source->Play();
+    engine.Frames(3);
+    Audio::Instance().OpenDevice();
+    engine.Frames(3);
+    SetLogOutput(before);
+    if (opened) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_FALSE(Audio::Instance().HasDevice());
+    EXPECT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST(AudioClipTest, ReadsSixteenBitWaveFiles) {
