@@ -81,10 +81,17 @@ void Substitute(Json& json, const Json& values) {
                 return;
             }
         }
+        if (text.find('$') == std::string::npos) return;
+        // Inside a longer text; the longest names first, so that "$size" leaves "$sizeX" alone.
+        std::vector<std::pair<std::string, const Json*>> names;
+        for (const auto& [name, value] : values.items()) names.emplace_back(name, &value);
+        std::sort(names.begin(), names.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         std::string replaced = text;
-        for (const auto& [name, value] : values.items()) {
-            if (!value.is_string() && !value.is_number()) continue;
-            const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+        for (const auto& [name, value] : names) {
+            if (!value->is_string() && !value->is_number()) continue;
+            const std::string shown =
+                value->is_string() ? value->get<std::string>() : value->dump();
             replaced = ReplaceAll(replaced, "$" + name, shown);
         }
         json = std::move(replaced);
