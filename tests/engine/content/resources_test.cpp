@@ -9,6 +9,7 @@
 #include "engine/content/template.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "support/test_engine.h"
 
 namespace plume {
@@ -21,6 +22,8 @@ protected:
     ResourcesTest() {
         WriteWholeFile(folder.Path() / "Notes/Welcome.txt", "hello");
         WriteWholeFile(folder.Path() / "templates/Broken.json", "{ nope");
+        WriteWholeFile(folder.Path() / "templates/scenes/level.json",
+                       R"({ "children": [ { "name": "Board" }, { "name": "Sky" } ] })");
         Resources::Mount(std::make_shared<FolderSource>(folder.Path()));
         previous = SetLogOutput([this](const LogLine& line) {
             if (line.severity == Severity::Error) errors.push_back(line.text);
@@ -101,6 +104,15 @@ TEST_F(ResourcesTest, AMountedSourceHidesTheBuiltInFiles) {
     EXPECT_EQ(Resources::BuiltIn().Read("Notes/Welcome.txt"), "hi again");
     EXPECT_TRUE(Resources::TryLoad<TextResource>("Notes/Other"))
         << "what was missing is looked for again";
+}
+
+TEST_F(ResourcesTest, ASceneLoadsFromItsTemplate) {
+    EXPECT_FALSE(Scene::Instance().Load("Nowhere"));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(Scene::Instance().Load("Level"));
+    EXPECT_EQ(Scene::Instance().Name(), "Level");
+    EXPECT_EQ(Scene::Instance().TopNodes().size(), 2U);
+    EXPECT_TRUE(Scene::Instance().FindByName("Sky"));
 }
 
 }  // namespace
