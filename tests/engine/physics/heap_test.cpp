@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "support/allocation_counter.h"
 #include "support/test_engine.h"
 
 namespace plume {
@@ -127,6 +128,11 @@ TEST(HeapTest, ComesToRestInTheTrayWithinFourSeconds) {
     heap.Run(engine, 4);
 
     ASSERT_EQ(heap.items.size(), 150U);
+    {
+        const AllocationCounter counter;
+        engine.Frames(10);
+        EXPECT_EQ(counter.Count(), 0) << "a heap at rest allocates nothing";
+    }
     int awake = 0;
     for (std::size_t i = 0; i < heap.items.size(); ++i) {
         EXPECT_TRUE(Inside(heap.items[i]->Position()))
@@ -146,6 +152,15 @@ std::vector<std::array<float, 7>> Placements(const Heap& heap) {
         placements.push_back({p.x, p.y, p.z, r.w, r.x, r.y, r.z});
     }
     return placements;
+}
+
+TEST(HeapTest, AFallingHeapAllocatesNothingOfItsOwn) {
+    TestEngine engine;
+    Heap heap(3);
+    heap.Run(engine, 0.5F);
+    const AllocationCounter counter;
+    engine.Frames(30);
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 TEST(HeapTest, TheSameSeedGivesTheSamePlacements) {
