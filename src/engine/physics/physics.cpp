@@ -63,7 +63,11 @@ public:
         hit.normal = glm::normalize(FromBullet(normal));
         m_collisionObject = &object;
         if (m_all) {
-            hits.push_back(hit);
+            // Nearest first; equal distances in the order in which they were met.
+            const auto after = std::upper_bound(
+                hits.begin(), hits.end(), hit.distance,
+                [](float distance, const RaycastHit& other) { return distance < other.distance; });
+            hits.insert(after, hit);
             return m_closestHitFraction;
         }
         m_closestHitFraction = result.m_hitFraction;
@@ -185,9 +189,6 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     Synchronize();
     LayerRay callback(ray, maxDistance, mask, true);
     m_world->world.rayTest(ToBullet(ray.origin), ToBullet(ray.At(maxDistance)), callback);
-    std::stable_sort(
-        callback.hits.begin(), callback.hits.end(),
-        [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(callback.hits);
 }
 
