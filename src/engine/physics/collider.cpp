@@ -161,6 +161,8 @@ void Collider::EnterWorldAsStatic() {
     m_static = std::make_unique<Static>();
     m_static->object.setFriction(m_material.friction);
     m_static->object.setRestitution(m_material.bounciness);
+    // Asleep, so that the solver passes over its contacts with bodies that are asleep too.
+    m_static->object.forceActivationState(ISLAND_SLEEPING);
     physics.m_staticColliders.push_back(this);
     SynchronizeStatic();
 }
