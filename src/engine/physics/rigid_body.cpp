@@ -40,6 +40,42 @@ Vec3 RotationAxesLeft(Freeze frozen) {
     return AxesLeft(frozen, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ);
 }
 
+/// A collider's placement in its body split in two: the scale, which its hull is made with, and
+/// the pose, which the body's shape carries, so that a collider that turns or moves inside its
+/// body needs no new hull.
+struct Split {
+    Vec3 scale{1};
+    Quat rotation = kNoRotation;
+    Vec3 position{0};
+};
+
+Split SplitPlacement(const Mat4& placement) {
+    Split split;
+    split.position = Vec3(placement[3]);
+    const glm::mat3 axes(placement);
+    split.scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
+    // A mirrored placement keeps a proper rotation and mirrors the hull instead.
+    if (glm::determinant(axes) < 0) split.scale.x = -split.scale.x;
+    constexpr float kFlat = 1e-6F;
+    if (std::abs(split.scale.x) > kFlat && split.scale.y > kFlat && split.scale.z > kFlat) {
+        split.rotation = glm::normalize(glm::quat_cast(
+            glm::mat3(axes[0] / split.scale.x, axes[1] / split.scale.y, axes[2] / split.scale.z)));
+    }
+    return split;
+}
+
+/// Turning a placement changes the lengths of its axes a little.
+bool SameScale(Vec3 a, Vec3 b) {
+    constexpr float kTolerance = 1e-5F;
+    return glm::all(
+        glm::lessThanEqual(glm::abs(a - b), kTolerance * glm::max(glm::abs(a), glm::abs(b))));
+}
+
+/// Where a collider's hull lies in the body's shape, whose origin is the body's middle.
+btTransform PartPose(const Split& split, Vec3 hullMiddle, Vec3 bodyMiddle) {
+    return ToBullet(split.position + split.rotation * hullMiddle - bodyMiddle, split.rotation);
+}
+
 bool SamePose(Vec3 positionA, Quat rotationA, Vec3 positionB, Quat rotationB) {
     constexpr float kPositionTolerance = 1e-5F;
     constexpr float kRotationTolerance = 1e-6F;
@@ -67,6 +103,11 @@ struct RigidBody::Simulated {
     std::vector<Ref<Collider>> colliders;
     std::vector<std::uint32_t> colliderRevisions;
     std::vector<Mat4> placements;
+    /// For each collider: the scale that its hull has, the middle of the hull's bounds in that
+    /// scale, and its part of the compound shape, or -1.
+    std::vector<Vec3> scales;
+    std::vector<Vec3> hullMiddles;
+    std::vector<int> partIndices;
     /// The ones that make the shape, in the order of its parts.
     std::vector<Collider*> parts;
 
@@ -311,6 +352,10 @@ void RigidBody::RebuildShape() {
     const std::size_t count = simulated.colliders.size();
     simulated.colliderRevisions.resize(count);
     simulated.placements.resize(count);
+    simulated.scales.resize(count);
+    simulated.hullMiddles.resize(count);
+    simulated.partIndices.assign(count, -1);
+    std::vector<Split> splits(count);
     Vec3 min{0};
     Vec3 max{0};
     bool bounded = false;
@@ -318,38 +363,54 @@ void RigidBody::RebuildShape() {
         Collider& collider = *simulated.colliders[i];
         simulated.colliderRevisions[i] = collider.GetNode().PlacementRevision();
         simulated.placements[i] = collider.PlacementIn(node);
-        Vec3 colliderMin;
-        Vec3 colliderMax;
-        Collider::Hull::Bounds(collider.Outline(), simulated.placements[i], colliderMin,
-                               colliderMax);
+        splits[i] = SplitPlacement(simulated.placements[i]);
+        simulated.scales[i] = splits[i].scale;
+        Vec3 hullMin;
+        Vec3 hullMax;
+        Collider::Hull::Bounds(collider.Outline(), glm::scale(Mat4(1), splits[i].scale), hullMin,
+                               hullMax);
+        simulated.hullMiddles[i] = (hullMin + hullMax) * 0.5F;
         if (collider.Outline().empty()) continue;
-        min = bounded ? glm::min(min, colliderMin) : colliderMin;
-        max = bounded ? glm::max(max, colliderMax) : colliderMax;
-        bounded = true;
+        // The corners of the hull's bounds, placed in the body.
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local((corner & 1) ? hullMax.x : hullMin.x,
+                             (corner & 2) ? hullMax.y : hullMin.y,
+                             (corner & 4) ? hullMax.z : hullMin.z);
+            const Vec3 placed = splits[i].position + splits[i].rotation * local;
+            min = bounded ? glm::min(min, placed) : placed;
+            max = bounded ? glm::max(max, placed) : placed;
+            bounded = true;
+        }
     }
     simulated.center = (min + max) * 0.5F;
 
-    const Mat4 fromMiddle = glm::translate(Mat4(1), -simulated.center);
     simulated.parts.clear();
     std::vector<const btConvexHullShape*> shapes;
+    std::vector<btTransform> poses;
     for (std::size_t i = 0; i < count; ++i) {
         Collider& collider = *simulated.colliders[i];
-        if (const Collider::Hull* hull = collider.HullFor(fromMiddle * simulated.placements[i])) {
+        const Mat4 hullFrame = glm::translate(Mat4(1), -simulated.hullMiddles[i]) *
+                               glm::scale(Mat4(1), splits[i].scale);
+        if (const Collider::Hull* hull = collider.HullFor(hullFrame)) {
+            simulated.partIndices[i] = static_cast<int>(shapes.size());
             simulated.parts.push_back(&collider);
             shapes.push_back(hull->shape.get());
+            poses.push_back(PartPose(splits[i], simulated.hullMiddles[i], simulated.center));
         }
     }
 
     simulated.compound.reset();
     btCollisionShape* shape = &simulated.noShape;
-    if (shapes.size() == 1) {
+    const bool inPlace = shapes.size() == 1 && poses.front().getOrigin().fuzzyZero() &&
+                         poses.front().getRotation() == btQuaternion::getIdentity();
+    if (inPlace) {
         shape = const_cast<btConvexHullShape*>(shapes.front());
-    } else if (shapes.size() > 1) {
+    } else if (!shapes.empty()) {
         simulated.compound =
             std::make_unique<btCompoundShape>(true, static_cast<int>(shapes.size()));
-        for (const btConvexHullShape* part : shapes) {
-            simulated.compound->addChildShape(btTransform::getIdentity(),
-                                              const_cast<btConvexHullShape*>(part));
+        for (std::size_t part = 0; part < shapes.size(); ++part) {
+            simulated.compound->addChildShape(poses[part],
+                                              const_cast<btConvexHullShape*>(shapes[part]));
         }
         shape = simulated.compound.get();
     }
@@ -489,17 +550,40 @@ void RigidBody::Synchronize() {
     if (!SamePose(position, rotation, simulated.shownPosition, simulated.shownRotation)) {
         Teleport(position, rotation);
     }
+    // A collider that only moved or turned inside the body moves its part of the shape.
     bool reshaped = false;
+    bool moved = false;
     for (std::size_t i = 0; i < simulated.colliders.size() && !reshaped; ++i) {
         const Ref<Collider>& collider = simulated.colliders[i];
-        reshaped = !collider || collider->PlacementIn(node) != simulated.placements[i];
+        if (!collider) {
+            reshaped = true;
+            break;
+        }
+        const Mat4 placement = collider->PlacementIn(node);
+        if (placement == simulated.placements[i]) continue;
+        const Split split = SplitPlacement(placement);
+        const int part = simulated.partIndices[i];
+        if (!SameScale(split.scale, simulated.scales[i]) || (part >= 0 && !simulated.compound)) {
+            reshaped = true;
+        } else if (part >= 0) {
+            simulated.compound->updateChildTransform(
+                part, PartPose(split, simulated.hullMiddles[i], simulated.center), false);
+            moved = true;
+        }
+        simulated.placements[i] = placement;
     }
     if (reshaped) {
         RebuildShape();
-    } else {
-        for (std::size_t i = 0; i < simulated.colliders.size(); ++i) {
-            simulated.colliderRevisions[i] = simulated.colliders[i]->GetNode().PlacementRevision();
-        }
+        return;
+    }
+    for (std::size_t i = 0; i < simulated.colliders.size(); ++i) {
+        simulated.colliderRevisions[i] = simulated.colliders[i]->GetNode().PlacementRevision();
+    }
+    if (moved) {
+        simulated.compound->recalculateLocalAabb();
+        btRigidBody& body = *simulated.body;
+        body.activate(true);
+        if (simulated.inWorld) Physics::Instance().BulletWorld().updateSingleAabb(&body);
     }
 }
 

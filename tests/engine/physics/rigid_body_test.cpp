@@ -9,6 +9,7 @@
 #include "engine/physics/convex_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "support/allocation_counter.h"
 #include "support/test_engine.h"
 
 namespace plume {
@@ -220,6 +221,33 @@ TEST_F(BodyTest, AScaledNodeScalesItsColliders) {
     // At scale 0 it has no solid at all.
     item.holder->SetLocalScale(Vec3(0));
     EXPECT_EQ(Down(0)->node, floor);
+}
+
+TEST_F(BodyTest, AColliderThatTurnsInsideItsBodyTurnsItsShape) {
+    const Item item = MakeItem({0, 2, 0});
+    item.body->SetFrozen(Freeze::All);
+    item.model->SetLocalScale({4, 1, 1});
+    const auto meets = [](Vec3 from) {
+        const std::optional<RaycastHit> hit =
+            Physics::Instance().Raycast({from, {0, -1, 0}}, 200, MaskOf(kItemLayer));
+        return hit.has_value();
+    };
+    EXPECT_TRUE(meets({1.5F, 10, 0}));
+    EXPECT_FALSE(meets({0, 10, 1.5F}));
+
+    item.model->SetLocalRotation(FromEuler({0, 90, 0}));
+    EXPECT_FALSE(meets({1.5F, 10, 0}));
+    EXPECT_TRUE(meets({0, 10, 1.5F}));
+
+    // Spinning in the slot row, it turns its part of the shape without a new hull.
+    const AllocationCounter counter;
+    for (int frame = 1; frame <= 30; ++frame) {
+        item.model->SetLocalRotation(FromEuler({0, 90.F + 3.F * static_cast<float>(frame), 0}));
+        engine.Frame();
+    }
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_TRUE(meets({1.5F, 10, 0}));
+    EXPECT_FALSE(meets({0, 10, 1.5F}));
 }
 
 TEST_F(BodyTest, AKinematicBodyCarriesWhatLiesOnIt) {
