@@ -10,7 +10,8 @@ namespace plume {
 
 class Fields;
 
-/// A box collider: walls, floors and the surfaces that rays look for.
+/// A box collider: walls, floors and the surfaces that rays look for. A box without thickness
+/// collides as a slab twice the margin thick.
 class BoxCollider final : public Collider {
 public:
     /// In the node's own space.

@@ -38,8 +38,9 @@ struct RaycastHit {
 /// enabled.
 ///
 /// The numbers below were tuned so that a heap of 150 item hulls dropped into a box comes to rest
-/// within 4 s of game time with nothing escaping, at about 1.5 ms a step. A wall that holds such a
-/// heap must be 2 units thick; a thin one lets hulls through.
+/// within 4 s of game time with nothing escaping, in a few milliseconds a step, and then costs
+/// next to nothing. A wall that holds such a heap must be 2 units thick; a thin one lets hulls
+/// through.
 class Physics final : public Service<Physics> {
 public:
     /// Solver passes a step: fewer make a heap sag and jitter.
@@ -69,7 +70,7 @@ public:
     void SetGravity(Vec3 gravity);
 
     /// The nearest hit of the ray within `maxDistance` units on a collider whose node's layer is in
-    /// the mask. A ray that starts inside a hull does not hit that hull.
+    /// the mask, such as the ray of a screen point from the camera.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
                                       LayerMask mask = kAllLayers);
     /// Every such hit, nearest first, one a collider.
@@ -97,7 +98,7 @@ private:
     btDiscreteDynamicsWorld& BulletWorld();
     void AddPending(RigidBody& body);
     void AddPending(Collider& collider);
-    /// Forgets the body: it leaves the step lists at once.
+    /// Forgets a body or collider that waits to enter the world.
     void Remove(RigidBody& body);
     void Remove(Collider& collider);
     void ResolvePending();

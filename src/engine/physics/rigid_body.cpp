@@ -454,6 +454,8 @@ void RigidBody::ApplySettings() {
     if (m_kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        // Its velocity comes from its moves, counted from here.
+        body.setInterpolationWorldTransform(body.getWorldTransform());
     } else {
         if (simulated.colliding) {
             body.getCollisionShape()->calculateLocalInertia(m_mass, simulated.inertia);
