@@ -954,6 +954,17 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     });
 }
 
+Rect ScreenFit::Area() const {
+    return {corner, glm::round(Vec2(Screen::Size()) * scale)};
+}
+
+ScreenFit FitScreen(IVec2 surface) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 pixels = surface;
+    const float scale = std::min(pixels.x / screen.x, pixels.y / screen.y);
+    return {glm::floor((pixels - glm::round(screen * scale)) * 0.5F), scale};
+}
+
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
@@ -1074,13 +1085,9 @@ bool Renderer::DrawIfChanged() {
     m_redrawRequested = false;
     m_drawnSignature = signature;
 
-    // The whole screen, as large as the surface allows, in the middle.
-    const Vec2 screen = Screen::Size();
-    const Vec2 surface = size;
-    m_surfaceScale = std::min(surface.x / screen.x, surface.y / screen.y);
-    const Vec2 fitted = glm::round(screen * m_surfaceScale);
-    const Vec2 corner = glm::floor((surface - fitted) * 0.5F);
-    m_gpu->Draw(size, Rect{corner, fitted}, m_quality, m_statistics);
+    const ScreenFit fit = FitScreen(size);
+    m_surfaceScale = fit.scale;
+    m_gpu->Draw(size, fit.Area(), m_quality, m_statistics);
     m_gpu->ResolveInto(0, size);
     m_context->SwapBuffers();
     return true;

@@ -21,6 +21,19 @@ struct RenderQuality {
     int antiAliasing = 4;
 };
 
+/// Where the whole screen lies in a surface: as large as fits, in the middle, in its pixels.
+struct ScreenFit {
+    Vec2 corner{0};
+    /// Surface pixels a screen pixel.
+    float scale = 1;
+
+    Rect Area() const;
+    /// From surface pixels (from the lower left) to screen pixels, and back.
+    Vec2 ToScreen(Vec2 surface) const { return (surface - corner) / scale; }
+    Vec2 ToSurface(Vec2 screen) const { return corner + screen * scale; }
+};
+ScreenFit FitScreen(IVec2 surface);
+
 /// Draws the scene: the cameras by depth, each with its renderers and canvases, then the overlay
 /// canvases. It only reads the scene. With no graphics context it draws nothing and the game
 /// runs as ever; with a window's it draws each frame in which anything seen may have changed,
