@@ -42,8 +42,10 @@ constexpr RenderQuality kQualityLevels[] = {
     {Shadows::Soft, 2048, 2}, {Shadows::Soft, 2048, 4}, {Shadows::Soft, 2048, 4},
 };
 
+/// Light adds up in linear terms; the curve is the one the lit program uses for vertex colours.
 Vec3 LinearColor(const Color& color) {
-    return {color.r, color.g, color.b};
+    const Vec3 c{color.r, color.g, color.b};
+    return c * c * (c * 0.2F + 0.8F);
 }
 
 class Hasher {
@@ -615,10 +617,16 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
+    // The faces turned away from the light: their depth lies behind the lit surface, which
+    // then never shadows itself.
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2, 4);
+    glPolygonOffset(1, 2);
+    // The map is drawn into, so it must not be bound to be read.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_white);
     m_shadow.Use();
     glUniformMatrix4fv(m_shadow["uViewProjection"], 1, GL_FALSE, &lightViewProjection[0][0]);
     for (std::size_t first = 0; first < m_items.size();) {
@@ -634,6 +642,7 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
         first = end;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
     glBindVertexArray(0);
 }
 
