@@ -9,9 +9,9 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <fmt/core.h>
 #include <hb-ot.h>
 #include <hb.h>
-#include <fmt/core.h>
 
 #include "engine/core/failure.h"
 
@@ -184,9 +184,10 @@ GlyphBitmap Font::Render(std::uint32_t glyph, const GlyphLook& look) const {
     result.coverage.resize(static_cast<std::size_t>(result.width) * result.height);
     for (int row = 0; row < result.height; ++row) {
         const unsigned char* source =
-            bitmap.pitch >= 0 ? bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch
-                              : bitmap.buffer + static_cast<std::ptrdiff_t>(result.height - 1 - row) *
-                                                    -bitmap.pitch;
+            bitmap.pitch >= 0
+                ? bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch
+                : bitmap.buffer +
+                      static_cast<std::ptrdiff_t>(result.height - 1 - row) * -bitmap.pitch;
         std::memcpy(result.coverage.data() + static_cast<std::size_t>(row) * result.width, source,
                     static_cast<std::size_t>(result.width));
     }

@@ -31,11 +31,11 @@ struct LeadingFont {
     std::string_view family;
 };
 constexpr std::array kLeadingFonts{
-    LeadingFont{"ru", kSans},        LeadingFont{"uk", kSans},       LeadingFont{"be", kSans},
-    LeadingFont{"bg", kSans},        LeadingFont{"sr", kSans},       LeadingFont{"mk", kSans},
-    LeadingFont{"kk", kSans},        LeadingFont{"el", kSans},       LeadingFont{"th", kThai},
-    LeadingFont{"hi", kDevanagari},  LeadingFont{"mr", kDevanagari}, LeadingFont{"ne", kDevanagari},
-    LeadingFont{"ar", kArabic},      LeadingFont{"fa", kArabic},     LeadingFont{"ur", kArabic},
+    LeadingFont{"ru", kSans},       LeadingFont{"uk", kSans},       LeadingFont{"be", kSans},
+    LeadingFont{"bg", kSans},       LeadingFont{"sr", kSans},       LeadingFont{"mk", kSans},
+    LeadingFont{"kk", kSans},       LeadingFont{"el", kSans},       LeadingFont{"th", kThai},
+    LeadingFont{"hi", kDevanagari}, LeadingFont{"mr", kDevanagari}, LeadingFont{"ne", kDevanagari},
+    LeadingFont{"ar", kArabic},     LeadingFont{"fa", kArabic},     LeadingFont{"ur", kArabic},
 };
 
 // The face of the Chinese, Japanese and Korean fonts that draws the language's forms of the

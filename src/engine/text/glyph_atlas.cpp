@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -31,7 +32,8 @@ PixelRect PixelRect::United(const PixelRect& other) const {
 }
 
 AtlasPage::AtlasPage()
-    : m_pixels(static_cast<std::size_t>(kSize) * kSize, 0), m_changed(PixelRect{0, 0, kSize, kSize}) {}
+    : m_pixels(static_cast<std::size_t>(kSize) * kSize, 0),
+      m_changed(PixelRect{0, 0, kSize, kSize}) {}
 
 std::optional<PixelRect> AtlasPage::TakeChangedRegion() {
     return std::exchange(m_changed, std::nullopt);

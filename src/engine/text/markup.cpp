@@ -67,8 +67,9 @@ std::optional<Tag> ReadTag(std::string_view body) {
     if (closing) body.remove_prefix(1);
     const std::size_t equals = body.find('=');
     const std::string name = ToLowerAscii(body.substr(0, equals));
-    const std::string_view value =
-        equals == std::string_view::npos ? std::string_view{} : Unquoted(Trim(body.substr(equals + 1)));
+    const std::string_view value = equals == std::string_view::npos
+                                       ? std::string_view{}
+                                       : Unquoted(Trim(body.substr(equals + 1)));
     const bool hasValue = equals != std::string_view::npos;
     if (closing && hasValue) return std::nullopt;
 
@@ -137,10 +138,18 @@ std::vector<MarkupPiece> ParseMarkup(std::string_view text) {
         bool applies = tag.has_value();
         if (applies && tag->closing) {
             switch (tag->kind) {
-                case TagKind::Bold: applies = bold > 0; break;
-                case TagKind::Italic: applies = italic > 0; break;
-                case TagKind::Size: applies = !sizes.empty(); break;
-                case TagKind::Color: applies = !colors.empty(); break;
+                case TagKind::Bold:
+                    applies = bold > 0;
+                    break;
+                case TagKind::Italic:
+                    applies = italic > 0;
+                    break;
+                case TagKind::Size:
+                    applies = !sizes.empty();
+                    break;
+                case TagKind::Color:
+                    applies = !colors.empty();
+                    break;
             }
         }
         if (!applies) {
@@ -149,8 +158,12 @@ std::vector<MarkupPiece> ParseMarkup(std::string_view text) {
         }
         endPiece(position);
         switch (tag->kind) {
-            case TagKind::Bold: bold += tag->closing ? -1 : 1; break;
-            case TagKind::Italic: italic += tag->closing ? -1 : 1; break;
+            case TagKind::Bold:
+                bold += tag->closing ? -1 : 1;
+                break;
+            case TagKind::Italic:
+                italic += tag->closing ? -1 : 1;
+                break;
             case TagKind::Size:
                 if (tag->closing) {
                     sizes.pop_back();

@@ -99,8 +99,7 @@ struct TextShaper::Helpers {
 TextShaper::TextShaper() : m_helpers(std::make_unique<Helpers>()) {}
 TextShaper::~TextShaper() = default;
 
-std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source,
-                                                    const TextStyle& style,
+std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, const TextStyle& style,
                                                     std::span<const Font* const> chain) {
     auto result = std::make_shared<ShapedText>();
     ShapedText& shaped = *result;
@@ -147,9 +146,10 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source,
     // Bidi levels.
     std::vector<std::uint8_t> levels(text.size(), 0);
     UErrorCode status = U_ZERO_ERROR;
-    const UBiDiLevel paragraphLevel = style.direction == TextDirection::LeftToRight   ? 0
-                                      : style.direction == TextDirection::RightToLeft ? 1
-                                                                                      : UBIDI_DEFAULT_LTR;
+    const UBiDiLevel paragraphLevel = style.direction == TextDirection::LeftToRight ? 0
+                                      : style.direction == TextDirection::RightToLeft
+                                          ? 1
+                                          : UBIDI_DEFAULT_LTR;
     UBiDi* bidi = m_helpers->bidi.get();
     ubidi_setPara(bidi, text.data(), length, paragraphLevel, nullptr, &status);
     if (const UBiDiLevel* resolved = U_SUCCESS(status) ? ubidi_getLevels(bidi, &status) : nullptr;
@@ -168,10 +168,11 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source,
         status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(character, &status);
         if (!IsWeakScript(script)) last = script;
-        std::fill(scripts.begin() + start, scripts.begin() + i, IsWeakScript(script) ? last : script);
+        std::fill(scripts.begin() + start, scripts.begin() + i,
+                  IsWeakScript(script) ? last : script);
     }
-    const auto firstStrong =
-        std::find_if(scripts.begin(), scripts.end(), [](UScriptCode s) { return !IsWeakScript(s); });
+    const auto firstStrong = std::find_if(scripts.begin(), scripts.end(),
+                                          [](UScriptCode s) { return !IsWeakScript(s); });
     if (firstStrong != scripts.end()) {
         std::fill(scripts.begin(), firstStrong, *firstStrong);
     }

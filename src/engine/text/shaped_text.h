@@ -54,7 +54,9 @@ struct ShapedText {
     std::vector<ShapedGlyph> glyphs;
 
     /// The advance from unit `begin` to unit `end`, in ems.
-    float Width(std::size_t begin, std::size_t end) const { return advances[end] - advances[begin]; }
+    float Width(std::size_t begin, std::size_t end) const {
+        return advances[end] - advances[begin];
+    }
     /// The end of the units from `begin` to `end` without the blanks that end them.
     std::size_t TrimmedEnd(std::size_t begin, std::size_t end) const;
 };

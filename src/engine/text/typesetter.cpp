@@ -43,8 +43,8 @@ std::uint64_t ShapingHash(std::string_view text, const TextStyle& style) {
 
 std::uint64_t LayoutHash(std::string_view text, const TextStyle& style, Vec2 box, float density) {
     std::uint64_t hash = ShapingHash(text, style);
-    for (const float value : {style.minSize, style.lineSpacing, style.outlineWidth, box.x, box.y,
-                              density}) {
+    for (const float value :
+         {style.minSize, style.lineSpacing, style.outlineWidth, box.x, box.y, density}) {
         hash = Mix(hash, Bits(value));
     }
     const std::uint64_t flags = static_cast<std::uint64_t>(style.shrinkToFit) |
@@ -74,7 +74,8 @@ class Typesetter::Kept {
 public:
     using SameStyle = bool (*)(const TextStyle&, const TextStyle&);
 
-    Kept(std::size_t capacity, SameStyle sameStyle) : m_capacity(capacity), m_sameStyle(sameStyle) {}
+    Kept(std::size_t capacity, SameStyle sameStyle)
+        : m_capacity(capacity), m_sameStyle(sameStyle) {}
 
     const Value* Find(std::uint64_t hash, std::string_view text, const TextStyle& style, Vec2 box,
                       float density) {
@@ -125,9 +126,10 @@ private:
 };
 
 Typesetter::Typesetter()
-    : m_layouts(std::make_unique<Kept<std::shared_ptr<const TextLayout>>>(kLayoutsKept, SameLayout)),
-      m_shapedTexts(
-          std::make_unique<Kept<std::shared_ptr<const ShapedText>>>(kShapedTextsKept, SameShaping)) {}
+    : m_layouts(
+          std::make_unique<Kept<std::shared_ptr<const TextLayout>>>(kLayoutsKept, SameLayout)),
+      m_shapedTexts(std::make_unique<Kept<std::shared_ptr<const ShapedText>>>(kShapedTextsKept,
+                                                                              SameShaping)) {}
 
 Typesetter::~Typesetter() = default;
 
@@ -204,8 +206,9 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
         line.width = shaped.Width(begin, line.visibleEnd) * size;
         // The line is as tall as the tallest font in it; an empty one as the font it is in.
         const std::size_t last = std::max<std::size_t>(line.visibleEnd, begin + 1);
-        auto run = std::upper_bound(shaped.runs.begin(), shaped.runs.end(), begin,
-                                    [](std::size_t at, const ShapedText::Run& r) { return at < r.end; });
+        auto run =
+            std::upper_bound(shaped.runs.begin(), shaped.runs.end(), begin,
+                             [](std::size_t at, const ShapedText::Run& r) { return at < r.end; });
         float gap = 0;
         for (; run != shaped.runs.end() && run->begin < last; ++run) {
             const FontMetrics& metrics = run->font->Metrics();
@@ -276,9 +279,15 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
     for (const LineBox& line : m_lines) blockHeight += line.height;
     float top = 0;
     switch (style.vertical) {
-        case VerticalAlignment::Top: top = boxSize.y - outline; break;
-        case VerticalAlignment::Middle: top = (boxSize.y + blockHeight) / 2; break;
-        case VerticalAlignment::Bottom: top = outline + blockHeight; break;
+        case VerticalAlignment::Top:
+            top = boxSize.y - outline;
+            break;
+        case VerticalAlignment::Middle:
+            top = (boxSize.y + blockHeight) / 2;
+            break;
+        case VerticalAlignment::Bottom:
+            top = outline + blockHeight;
+            break;
     }
 
     m_outlineQuads.clear();
@@ -286,15 +295,15 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
         constexpr float kPage = AtlasPage::kSize;
         const PixelRect& rect = atlasGlyph.rect;
         GlyphQuad quad;
-        quad.place = Rect{Vec2{static_cast<float>(origin.x + atlasGlyph.left),
-                               static_cast<float>(origin.y + atlasGlyph.top - rect.height)} /
-                              density,
-                          Vec2{static_cast<float>(rect.width), static_cast<float>(rect.height)} /
-                              density};
-        quad.uvLowerLeft = Vec2{static_cast<float>(rect.x), static_cast<float>(rect.y + rect.height)} /
-                           kPage;
-        quad.uvUpperRight = Vec2{static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y)} /
-                            kPage;
+        quad.place =
+            Rect{Vec2{static_cast<float>(origin.x + atlasGlyph.left),
+                      static_cast<float>(origin.y + atlasGlyph.top - rect.height)} /
+                     density,
+                 Vec2{static_cast<float>(rect.width), static_cast<float>(rect.height)} / density};
+        quad.uvLowerLeft =
+            Vec2{static_cast<float>(rect.x), static_cast<float>(rect.y + rect.height)} / kPage;
+        quad.uvUpperRight =
+            Vec2{static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y)} / kPage;
         quad.page = atlasGlyph.page;
         return quad;
     };
@@ -319,11 +328,11 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
         if (style.horizontal == HorizontalAlignment::Right) left = boxSize.x - outline - line.width;
         layout.lines.push_back({Rect{Vec2{left, top}, Vec2{line.width, line.height}}, baseline,
                                 shaped.sourceOffsets[line.begin], shaped.sourceOffsets[line.end]});
-        layout.extent = layout.lines.size() == 1 ? layout.lines.back().rect
-                                                 : Rect::FromCorners(glm::min(layout.extent.min,
-                                                                              layout.lines.back().rect.min),
-                                                                     glm::max(layout.extent.Max(),
-                                                                              layout.lines.back().rect.Max()));
+        layout.extent =
+            layout.lines.size() == 1
+                ? layout.lines.back().rect
+                : Rect::FromCorners(glm::min(layout.extent.min, layout.lines.back().rect.min),
+                                    glm::max(layout.extent.Max(), layout.lines.back().rect.Max()));
 
         // The line's pieces of runs, put in the order in which they show.
         segments.clear();
