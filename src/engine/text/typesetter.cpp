@@ -58,14 +58,29 @@ std::uint64_t LayoutHash(std::string_view text, const TextStyle& style, Vec2 box
 
 }  // namespace
 
-struct Typesetter::LineBox {
-    std::uint32_t begin = 0;
-    std::uint32_t end = 0;
-    std::uint32_t visibleEnd = 0;
-    float width = 0;
-    float ascent = 0;
-    float descent = 0;
-    float height = 0;
+// What one layout works on, kept from one to the next to spare allocations.
+struct Typesetter::Scratch {
+    struct Line {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+        std::uint32_t visibleEnd = 0;
+        float width = 0;
+        float ascent = 0;
+        float descent = 0;
+        float height = 0;
+    };
+    // A line's piece of a run.
+    struct Segment {
+        std::uint32_t run;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+
+    std::vector<Line> lines;
+    std::vector<GlyphQuad> outlineQuads;
+    std::vector<Segment> segments;
+    std::vector<UBiDiLevel> levels;
+    std::vector<std::int32_t> visualOrder;
 };
 
 /// Values by text and style, the least recently used going first when there are too many.
@@ -128,8 +143,9 @@ private:
 Typesetter::Typesetter()
     : m_layouts(
           std::make_unique<Kept<std::shared_ptr<const TextLayout>>>(kLayoutsKept, SameLayout)),
-      m_shapedTexts(std::make_unique<Kept<std::shared_ptr<const ShapedText>>>(kShapedTextsKept,
-                                                                              SameShaping)) {}
+      m_shapedTexts(
+          std::make_unique<Kept<std::shared_ptr<const ShapedText>>>(kShapedTextsKept, SameShaping)),
+      m_scratch(std::make_unique<Scratch>()) {}
 
 Typesetter::~Typesetter() = default;
 
@@ -194,12 +210,13 @@ std::shared_ptr<const TextLayout> Typesetter::Lay(std::string_view text, const T
 
 bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, float size,
                             Vec2 room) {
-    m_lines.clear();
+    std::vector<Scratch::Line>& lines = m_scratch->lines;
+    lines.clear();
     const std::size_t length = shaped.text.size();
     const float maxWidth = size > 0 ? room.x / size : 0;
 
     const auto addLine = [&](std::size_t begin, std::size_t end) {
-        LineBox line;
+        Scratch::Line line;
         line.begin = static_cast<std::uint32_t>(begin);
         line.end = static_cast<std::uint32_t>(end);
         line.visibleEnd = static_cast<std::uint32_t>(shaped.TrimmedEnd(begin, end));
@@ -218,7 +235,7 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
             gap = std::max(gap, metrics.lineGap * em);
         }
         line.height = (line.ascent + line.descent + gap) * style.lineSpacing;
-        m_lines.push_back(line);
+        lines.push_back(line);
     };
 
     std::size_t lineStart = 0;
@@ -261,7 +278,7 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
 
     float height = 0;
     bool fits = true;
-    for (const LineBox& line : m_lines) {
+    for (const Scratch::Line& line : lines) {
         height += line.height;
         fits = fits && line.width <= room.x + kSlack;
     }
@@ -275,8 +292,9 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
     const float density = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     const float outline = std::max(style.outlineWidth, 0.0F);
 
+    Scratch& scratch = *m_scratch;
     float blockHeight = 0;
-    for (const LineBox& line : m_lines) blockHeight += line.height;
+    for (const Scratch::Line& line : scratch.lines) blockHeight += line.height;
     float top = 0;
     switch (style.vertical) {
         case VerticalAlignment::Top:
@@ -290,7 +308,7 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
             break;
     }
 
-    m_outlineQuads.clear();
+    scratch.outlineQuads.clear();
     const auto quadOf = [&](const AtlasGlyph& atlasGlyph, IVec2 origin) {
         constexpr float kPage = AtlasPage::kSize;
         const PixelRect& rect = atlasGlyph.rect;
@@ -308,17 +326,11 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
         return quad;
     };
 
-    struct Segment {
-        std::uint32_t run;
-        std::uint32_t begin;
-        std::uint32_t end;
-    };
-    std::vector<Segment> segments;
-    std::vector<UBiDiLevel> levels;
-    std::vector<std::int32_t> visualOrder;
-
-    for (std::size_t lineIndex = 0; lineIndex < m_lines.size(); ++lineIndex) {
-        const LineBox& line = m_lines[lineIndex];
+    auto& segments = scratch.segments;
+    auto& levels = scratch.levels;
+    auto& visualOrder = scratch.visualOrder;
+    for (std::size_t lineIndex = 0; lineIndex < scratch.lines.size(); ++lineIndex) {
+        const Scratch::Line& line = scratch.lines[lineIndex];
         const float lineTop = top;
         top -= line.height;
         const float baseline =
@@ -353,7 +365,7 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
 
         float pen = left;
         for (const std::int32_t logical : visualOrder) {
-            const Segment& segment = segments[static_cast<std::size_t>(logical)];
+            const Scratch::Segment& segment = segments[static_cast<std::size_t>(logical)];
             const ShapedText::Run& run = shaped.runs[segment.run];
             const float em = size * run.scale;
             for (std::uint32_t g = run.glyphBegin; g < run.glyphEnd; ++g) {
@@ -378,14 +390,15 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
                 if (outline > 0) {
                     look.outlinePixels = outline * density;
                     if (const auto ring = m_atlas.Find(*run.font, glyph.glyph, look)) {
-                        GlyphQuad& quad = m_outlineQuads.emplace_back(quadOf(*ring, snapped));
+                        GlyphQuad& quad = scratch.outlineQuads.emplace_back(quadOf(*ring, snapped));
                         quad.outline = true;
                     }
                 }
             }
         }
     }
-    layout.quads.insert(layout.quads.begin(), m_outlineQuads.begin(), m_outlineQuads.end());
+    layout.quads.insert(layout.quads.begin(), scratch.outlineQuads.begin(),
+                        scratch.outlineQuads.end());
 }
 
 }  // namespace plume

@@ -55,7 +55,7 @@ public:
     FontLibrary& Fonts() { return m_fonts; }
 
 private:
-    struct LineBox;
+    struct Scratch;
     template <class Value>
     class Kept;
 
@@ -70,9 +70,7 @@ private:
     std::unique_ptr<Kept<std::shared_ptr<const TextLayout>>> m_layouts;
     std::unique_ptr<Kept<std::shared_ptr<const ShapedText>>> m_shapedTexts;
     std::uint32_t m_layoutsGeneration = 0;
-    // Scratch, kept to spare allocations.
-    std::vector<LineBox> m_lines;
-    std::vector<GlyphQuad> m_outlineQuads;
+    std::unique_ptr<Scratch> m_scratch;
 };
 
 }  // namespace plume
