@@ -218,7 +218,9 @@ TEST_F(TypesetterTest, WrappedLinesNeverExceedTheWidth) {
                     << language << " at " << width;
                 EXPECT_GE(line.rect.min.x, style.outlineWidth - 0.01F) << language;
             }
-            if (width < 300) EXPECT_GT(layout->lines.size(), 1U) << language << " at " << width;
+            if (width < 300) {
+                EXPECT_GT(layout->lines.size(), 1U) << language << " at " << width;
+            }
         }
     }
 }
