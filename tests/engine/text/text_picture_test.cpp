@@ -60,6 +60,13 @@ public:
         return outside;
     }
 
+    void Fill(IVec2 corner, IVec2 size, Color color) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x)
+                Blend(corner.x + x, m_height - 1 - (corner.y + y), color, 1);
+        }
+    }
+
     bool WritePng(const std::filesystem::path& file) const {
         std::vector<std::uint8_t> bytes;
         bytes.reserve(m_pixels.size() * 3);
@@ -131,6 +138,58 @@ TEST(TextPicture, EveryScriptShowsOutlinedWhiteOnColour) {
     }
 
     const std::filesystem::path file = std::filesystem::current_path() / "text_lines.png";
+    ASSERT_TRUE(canvas.WritePng(file));
+    std::printf("The picture is at %s\n", file.c_str());
+}
+
+TEST(TextPicture, PopupTextWrapsAndShrinksIntoItsBoxes) {
+    struct Label {
+        std::string language;
+        std::string text;
+        HorizontalAlignment horizontal;
+    };
+    const std::vector<Label> labels = {
+        {"en", "Out of lives! Wait <color=#2E8B3A>30:00</color> or get <b>5 more</b> now.",
+         HorizontalAlignment::Left},
+        {"de", "Möchtest du das Level wirklich verlassen? Du verlierst ein Leben.",
+         HorizontalAlignment::Center},
+        {"ru", "Смотрите видео, чтобы удвоить награду за уровень и получить больше звёзд",
+         HorizontalAlignment::Center},
+        {"th", "ดูวิดีโอเพื่อรับรางวัลสองเท่าและเหรียญทองเพิ่มเติมทุกวัน", HorizontalAlignment::Center},
+        {"ja", "動画を見て報酬を2倍にしよう。毎日ボーナスがもらえます！",
+         HorizontalAlignment::Center},
+        {"ar", "شاهد الفيديو لمضاعفة المكافأة والحصول على المزيد من النجوم",
+         HorizontalAlignment::Right},
+    };
+    constexpr IVec2 kBox{400, 110};
+    constexpr int kGap = 16;
+    const int width = 2 * kBox.x + 3 * kGap;
+    const int height = 3 * kBox.y + 4 * kGap;
+    const Color cream = Color::FromHex(0xFFF4DC);
+    Canvas canvas(width, height, Color::FromHex(0xF2C46D));
+
+    Typesetter typesetter;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        TextStyle style;
+        style.language = labels[i].language;
+        style.size = 44;
+        style.shrinkToFit = true;
+        style.minSize = 16;
+        style.horizontal = labels[i].horizontal;
+        style.markup = true;
+        const int column = static_cast<int>(i % 2);
+        const int row = static_cast<int>(i / 2);
+        const IVec2 corner{kGap + column * (kBox.x + kGap), height - (row + 1) * (kBox.y + kGap)};
+        canvas.Fill(corner, kBox, cream);
+        const auto layout = typesetter.Lay(labels[i].text, style, Vec2(kBox));
+        EXPECT_TRUE(layout->fits) << labels[i].language;
+        EXPECT_GT(layout->lines.size(), 1U) << labels[i].language << " did not wrap";
+        EXPECT_EQ(canvas.Paint(*layout, typesetter.Atlas(), corner, Vec2(kBox),
+                               Color::FromHex(0x5A3A1E), kClear),
+                  0)
+            << labels[i].language << " is clipped by its box";
+    }
+    const std::filesystem::path file = std::filesystem::current_path() / "text_popups.png";
     ASSERT_TRUE(canvas.WritePng(file));
     std::printf("The picture is at %s\n", file.c_str());
 }
