@@ -73,7 +73,13 @@ struct AtlasGlyph {
 
 /// Glyphs rendered on first use into pages of coverage, and kept by font, glyph, size and
 /// outline. When the pages run out it starts afresh: all pages are dropped, the generation
-/// counts up, and every layout that refers to the old pages must be made again.
+/// counts up, and every layout that refers to the old pages must be made again. A renderer
+/// keeps one single-channel texture a page and, once a frame:
+///
+///     if (atlas.Generation() != generation) { drop the textures; generation = ...; }
+///     for (std::size_t i = 0; i < atlas.PageCount(); ++i) {
+///         if (auto changed = atlas.Page(i).TakeChangedRegion()) { upload that region; }
+///     }
 class GlyphAtlas {
 public:
     /// The pages that the atlas may hold before it starts afresh.
