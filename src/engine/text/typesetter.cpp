@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <list>
+#include <unordered_map>
 
 #include <unicode/ubidi.h>
 
