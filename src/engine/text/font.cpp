@@ -127,10 +127,18 @@ void Font::Shape(std::u16string_view text, std::size_t begin, std::size_t end, S
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     const float perUnit = 1 / m_faces->upem;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster,
-                          static_cast<float>(positions[i].x_advance) * perUnit,
-                          Vec2{static_cast<float>(positions[i].x_offset) * perUnit,
-                               static_cast<float>(positions[i].y_offset) * perUnit}});
+        ShapedGlyph& glyph = glyphs.emplace_back();
+        glyph.glyph = infos[i].codepoint;
+        glyph.cluster = infos[i].cluster;
+        glyph.advance = static_cast<float>(positions[i].x_advance) * perUnit;
+        glyph.offset = Vec2{static_cast<float>(positions[i].x_offset) * perUnit,
+                            static_cast<float>(positions[i].y_offset) * perUnit};
+        hb_glyph_extents_t extents{};
+        if (hb_font_get_glyph_extents(m_faces->shaping, glyph.glyph, &extents)) {
+            glyph.inkTop = static_cast<float>(extents.y_bearing) * perUnit + glyph.offset.y;
+            glyph.inkBottom =
+                static_cast<float>(extents.y_bearing + extents.height) * perUnit + glyph.offset.y;
+        }
     }
 }
 

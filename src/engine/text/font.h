@@ -22,7 +22,7 @@ constexpr ScriptTag MakeScriptTag(std::string_view code) {
     return tag;
 }
 
-/// Heights of a font, in ems: multiply by the size to get units.
+/// Heights of a font as it gives them, in ems: multiply by the size to get units.
 struct FontMetrics {
     /// Above the baseline.
     float ascent = 0;
@@ -41,6 +41,10 @@ struct ShapedGlyph {
     float advance = 0;
     /// From the pen, y up.
     Vec2 offset{0};
+    /// How far its ink reaches above and below the baseline, offset included; below is
+    /// negative.
+    float inkTop = 0;
+    float inkBottom = 0;
 };
 
 /// How a glyph is to be rendered. Sizes are in pixels of the screen that shows it.

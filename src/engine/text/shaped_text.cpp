@@ -141,6 +141,8 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     shaped.advances.assign(text.size() + 1, 0);
     shaped.breaks.assign(text.size() + 1, ShapedText::Break::None);
     shaped.clusterStarts.assign(text.size(), false);
+    shaped.inkTops.assign(text.size(), 0);
+    shaped.inkBottoms.assign(text.size(), 0);
     if (text.empty() || chain.empty()) return result;
 
     // Bidi levels.
@@ -230,6 +232,10 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
             }
             shaped.clusterStarts[glyph.cluster] = true;
             shaped.advances[glyph.cluster + 1] += glyph.advance * run.scale;
+            float& top = shaped.inkTops[glyph.cluster];
+            float& bottom = shaped.inkBottoms[glyph.cluster];
+            top = std::max(top, glyph.inkTop * run.scale);
+            bottom = std::min(bottom, glyph.inkBottom * run.scale);
         }
         shaped.runs.push_back(run);
         begin = end;

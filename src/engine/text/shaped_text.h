@@ -49,6 +49,10 @@ struct ShapedText {
     std::vector<bool> blanks;
     /// The advance of everything before each unit, and of everything at the end.
     std::vector<float> advances;
+    /// How far the ink of each unit's glyphs reaches above and below the baseline; below is
+    /// negative.
+    std::vector<float> inkTops;
+    std::vector<float> inkBottoms;
     /// In logical order.
     std::vector<Run> runs;
     std::vector<ShapedGlyph> glyphs;

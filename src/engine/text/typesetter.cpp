@@ -14,6 +14,11 @@ namespace {
 
 // Widths and heights this close to the room still fit: rounding must not make a line wrap.
 constexpr float kSlack = 1e-3F;
+// Some fonts keep room above and below for stacks of marks that labels never have, and their
+// lines would be half as tall again as others. A line reserves no more than this, in ems, unless
+// its ink reaches further.
+constexpr float kTallestAscent = 1.1F;
+constexpr float kDeepestDescent = 0.45F;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
@@ -232,9 +237,13 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
         for (; run != shaped.runs.end() && run->begin < last; ++run) {
             const FontMetrics& metrics = run->font->Metrics();
             const float em = size * run->scale;
-            line.ascent = std::max(line.ascent, metrics.ascent * em);
-            line.descent = std::max(line.descent, metrics.descent * em);
+            line.ascent = std::max(line.ascent, std::min(metrics.ascent, kTallestAscent) * em);
+            line.descent = std::max(line.descent, std::min(metrics.descent, kDeepestDescent) * em);
             gap = std::max(gap, metrics.lineGap * em);
+        }
+        for (std::size_t unit = begin; unit < line.visibleEnd; ++unit) {
+            line.ascent = std::max(line.ascent, shaped.inkTops[unit] * size);
+            line.descent = std::max(line.descent, -shaped.inkBottoms[unit] * size);
         }
         line.height = (line.ascent + line.descent + gap) * style.lineSpacing;
         lines.push_back(line);

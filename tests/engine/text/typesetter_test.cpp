@@ -289,6 +289,36 @@ TEST_F(TypesetterTest, AlignsLinesInTheBox) {
     }
 }
 
+TEST_F(TypesetterTest, InkStaysInsideItsLineEvenWhereMarksStack) {
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"ar", "\u0627\u062C\u0645\u0639 \u062B\u0644\u0627\u062B\u0629"},
+        {"ar", "\u0628\u0650\u0651 \u0644\u064E\u0651\u0670"},  // marks below and stacked above
+        {"th", "\u0E0D\u0E39\u0E49 \u0E1B\u0E34\u0E48\u0E19"},  // a tall consonant, marks on top
+        {"vi", "\u1EA8\u1EEA \u1EDE"},                          // capitals with two marks
+        {"hi", "\u0915\u094D\u0930\u093F \u0926\u0943"},
+        {"en", "Ag\u00C5j"},
+    };
+    for (const auto& [language, text] : texts) {
+        TextStyle style = StyleFor(language, 50);
+        style.shrinkToFit = true;
+        style.minSize = 20;
+        const auto layout = Lay(text, style, {600, 80});
+        ASSERT_EQ(layout->lines.size(), 1U) << text;
+        const TextLine& line = layout->lines[0];
+        for (const GlyphQuad& quad : layout->quads) {
+            EXPECT_GE(quad.place.min.y, line.rect.min.y - 1) << text;
+            EXPECT_LE(quad.place.Max().y, line.rect.Max().y + 1) << text;
+        }
+        EXPECT_GE(line.rect.min.y, -0.01F) << text;
+        EXPECT_LE(line.rect.Max().y, 80.01F) << text;
+    }
+    // A plain Arabic word keeps its size in a box that holds its ink, though the font's own
+    // line is more than twice as tall as its size.
+    TextStyle style = StyleFor("ar", 40);
+    style.shrinkToFit = true;
+    EXPECT_EQ(Lay("\u0633\u0644\u0627\u0645", style, {600, 64})->fontSize, 40);
+}
+
 TEST_F(TypesetterTest, LineBreaksInTheTextStartLinesAndSpacingSpreadsThem) {
     TextStyle style = StyleFor("en");
     style.wrap = false;
