@@ -13,7 +13,8 @@ class Font;
 /// One textured rectangle to draw: a glyph's fill or its outline, from an atlas page.
 struct GlyphQuad {
     /// In units, from the lower left corner of the box, y up. Corners fall on whole pixels of
-    /// the pixel density that the text was laid out for.
+    /// the density that the text was laid out for, so glyphs are sharp where the box's corner
+    /// is on a whole pixel too.
     Rect place;
     /// Texture coordinates of the quad's lower left and upper right corners on its page, where
     /// u = column / page width and v = row / page height (row 0 is the first row of the page's
@@ -44,7 +45,8 @@ struct PlacedGlyph {
 
 /// One line of the layout.
 struct TextLine {
-    /// The line's box: its width is that of its ink-free advance, its height that of its fonts.
+    /// The line's box: as wide as its glyphs without the spaces that end it, and as tall as its
+    /// fonts and its ink need, times the line spacing.
     Rect rect;
     /// The height of the baseline, in units from the box's lower edge.
     float baseline = 0;
