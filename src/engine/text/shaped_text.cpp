@@ -113,8 +113,10 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     }
     shaped.text.reserve(source.size());
     for (const MarkupPiece& piece : pieces) {
-        const auto styleIndex = static_cast<std::uint16_t>(shaped.styles.size());
-        shaped.styles.push_back(piece.style);
+        // Styles are few, however many tags there are.
+        auto known = std::find(shaped.styles.begin(), shaped.styles.end(), piece.style);
+        if (known == shaped.styles.end()) known = shaped.styles.insert(known, piece.style);
+        const auto styleIndex = static_cast<std::uint16_t>(known - shaped.styles.begin());
         std::size_t position = 0;
         while (position < piece.text.size()) {
             const auto offset = static_cast<std::uint32_t>(piece.sourceOffset + position);
