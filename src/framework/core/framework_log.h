@@ -31,7 +31,7 @@ public:
                                                            const Parameters&... parameters) {
         if (condition) return;
         const std::string texts[] = {fmt::format("{}", parameters)...};
-        Assert(condition, format, texts);
+        Assert(condition, format, std::span<const std::string>(texts));
     }
     static void Assert(bool condition);
 };
