@@ -105,6 +105,7 @@ private:
 template <std::derived_from<Component> T>
 const ComponentType& Component::TypeOf() {
     // The address of a hook has the type `Hook` only if no class down to `T` overrides it.
+    // clang-format off
     static constexpr ComponentType kType{
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         !requires { requires std::same_as<decltype(&T::FixedTick), Hook>; },
@@ -112,5 +113,6 @@ const ComponentType& Component::TypeOf() {
         !requires { requires std::same_as<decltype(&T::LateTick), Hook>; }};
     return kType;
 }
+// clang-format on
 
 }  // namespace plume
