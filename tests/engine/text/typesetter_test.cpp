@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/font.h"
+#include "support/allocation_counter.h"
 
 namespace plume {
 namespace {
@@ -366,7 +367,11 @@ TEST_F(TypesetterTest, MarkupColoursAndSizesItsStretchesOnlyWhenAsked) {
 TEST_F(TypesetterTest, KeepsLayoutsUntilTheAtlasStartsAfresh) {
     const TextStyle style = StyleFor("en");
     const auto first = Lay("Coins", style);
-    EXPECT_EQ(Lay("Coins", style), first);
+    {
+        const AllocationCounter counter;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(Lay("Coins", style), first);
+        EXPECT_EQ(counter.Count(), 0) << "a layout that is kept costs no allocation";
+    }
     EXPECT_NE(Lay("Coins", style, {300, 100}), first);
     TextStyle other = style;
     other.horizontal = HorizontalAlignment::Left;
