@@ -145,6 +145,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     shaped.clusterStarts.assign(text.size(), false);
     shaped.inkTops.assign(text.size(), 0);
     shaped.inkBottoms.assign(text.size(), 0);
+    shaped.primary = chain.empty() ? nullptr : chain.front();
     if (text.empty() || chain.empty()) return result;
 
     // Bidi levels.

@@ -55,6 +55,8 @@ struct ShapedText {
     std::vector<float> inkBottoms;
     /// In logical order.
     std::vector<Run> runs;
+    /// The chain's first font, which gives an empty text the height of its one line.
+    const Font* primary = nullptr;
     std::vector<ShapedGlyph> glyphs;
 
     /// The advance from unit `begin` to unit `end`, in ems.

@@ -63,6 +63,7 @@ struct TextLayout {
     std::vector<GlyphQuad> quads;
     /// From left to right within a line, lines from the top.
     std::vector<PlacedGlyph> glyphs;
+    /// At least one: an empty text has an empty line.
     std::vector<TextLine> lines;
     /// The size in units that the text was set in: the style's, or less when it shrank.
     float fontSize = 0;

@@ -234,12 +234,14 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
             std::upper_bound(shaped.runs.begin(), shaped.runs.end(), begin,
                              [](std::size_t at, const ShapedText::Run& r) { return at < r.end; });
         float gap = 0;
-        for (; run != shaped.runs.end() && run->begin < last; ++run) {
-            const FontMetrics& metrics = run->font->Metrics();
-            const float em = size * run->scale;
+        const auto reserve = [&](const FontMetrics& metrics, float em) {
             line.ascent = std::max(line.ascent, std::min(metrics.ascent, kTallestAscent) * em);
             line.descent = std::max(line.descent, std::min(metrics.descent, kDeepestDescent) * em);
             gap = std::max(gap, metrics.lineGap * em);
+        };
+        if (shaped.runs.empty() && shaped.primary) reserve(shaped.primary->Metrics(), size);
+        for (; run != shaped.runs.end() && run->begin < last; ++run) {
+            reserve(run->font->Metrics(), size * run->scale);
         }
         for (std::size_t unit = begin; unit < line.visibleEnd; ++unit) {
             line.ascent = std::max(line.ascent, shaped.inkTops[unit] * size);
@@ -249,6 +251,8 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
         lines.push_back(line);
     };
 
+    // An empty text has one empty line, where a caret would stand.
+    if (length == 0) addLine(0, 0);
     std::size_t lineStart = 0;
     std::size_t scan = 0;
     std::size_t lastFit = 0;  // 0: no break yet where the line would fit

@@ -331,6 +331,12 @@ TEST_F(TypesetterTest, LineBreaksInTheTextStartLinesAndSpacingSpreadsThem) {
     style.lineSpacing = 1.5F;
     const auto spaced = Lay("one\ntwo\n\nfour", style);
     EXPECT_NEAR(spaced->extent.size.y, layout->extent.size.y * 1.5F, 0.01F);
+    // An empty text keeps one line as tall as the others, for a caret.
+    const auto empty = Lay("", StyleFor("en"), {300, 200});
+    ASSERT_EQ(empty->lines.size(), 1U);
+    EXPECT_TRUE(empty->glyphs.empty());
+    EXPECT_NEAR(empty->lines[0].rect.size.y, layout->lines[0].rect.size.y, 0.01F);
+    EXPECT_NEAR(empty->lines[0].rect.Center().y, 100, 0.01F);
 }
 
 TEST_F(TypesetterTest, OutlinesComeFirstAndSurroundTheirGlyphs) {
