@@ -14,10 +14,14 @@ constexpr float kFrame = 1.0F / 60;
 
 class TimerTest : public ::testing::Test {
 protected:
-    TimerTest() { CTimerManager::CreateInstance(); }
     ~TimerTest() override { CTimerManager::DestroyInstance(); }
 
-    CTimerManager& timers = *CTimerManager::Instance();
+    static CTimerManager& Created() {
+        CTimerManager::CreateInstance();
+        return *CTimerManager::Instance();
+    }
+
+    CTimerManager& timers = Created();
     std::vector<int> fired;
     CTimer::OnTimeUpHandler record{kNoOwner, [this](int sequence) { fired.push_back(sequence); }};
 
