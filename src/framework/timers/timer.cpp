@@ -28,7 +28,8 @@ void CTimer::Update(int deltaTime) {
         CountEscapedException();
     }
     m_currentTime = 0;
-    --m_loop;
+    // A count without end stays negative rather than running down towards overflow.
+    if (m_loop > 0) --m_loop;
 }
 
 void CTimer::ResetTotalTime(int totalTime) {
