@@ -1,6 +1,9 @@
 #include "framework/timers/timer_manager.h"
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,25 @@ TEST_F(TimerTest, HandlersMayChangeTheListsThatArePassed) {
     timers.Update(kFrame);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(timers.GetTimer(inner), nullptr);
+}
+
+TEST_F(TimerTest, AnotherThreadAddsATimerWithoutWaitingForAHandler) {
+    std::atomic<int> added = 0;
+    bool addedDuringTheHandler = false;
+    timers.AddTimer(0, 1, {kNoOwner, [&] {
+                               std::thread([&] { added = timers.AddTimer(0, 1, record); }).detach();
+                               const auto giveUp =
+                                   std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                               while (added == 0 && std::chrono::steady_clock::now() < giveUp) {
+                                   std::this_thread::yield();
+                               }
+                               addedDuringTheHandler = added != 0;
+                           }});
+    timers.Update(kFrame);
+    EXPECT_TRUE(addedDuringTheHandler);
+    while (added == 0) std::this_thread::yield();
+    timers.Update(kFrame);
+    EXPECT_EQ(fired, std::vector<int>{added});
 }
 
 TEST_F(TimerTest, RemovesByHandlerAndLeavesTheSynchronisedListAlone) {
