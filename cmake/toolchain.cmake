@@ -25,8 +25,10 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # The sloppiness lets the cache serve files that use the precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false
-      inode_cache=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  # Given through the environment, which every version of ccache reads.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 

@@ -44,8 +44,8 @@ namespace Resources {
 
 namespace detail {
 using Reader = std::function<std::shared_ptr<Resource>(const ContentSource&, const std::string&)>;
-std::shared_ptr<Resource> Load(std::string_view typeName, std::string_view path,
-                               const Reader& read, bool mustExist);
+std::shared_ptr<Resource> Load(std::string_view typeName, std::string_view path, const Reader& read,
+                               bool mustExist);
 }  // namespace detail
 
 /// The resource, read on first use and then kept. One that is missing or damaged is logged by its

@@ -12,10 +12,12 @@
 namespace plume {
 
 /// The keys that anything listens to. The letters follow each other.
+// clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Space, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Home, End,
 };
+// clang-format on
 
 /// A finger, or the mouse with its left button.
 struct PointerInput {

@@ -105,12 +105,14 @@ private:
 template <std::derived_from<Component> T>
 const ComponentType& Component::TypeOf() {
     // The address of a hook has the type `Hook` only if no class down to `T` overrides it.
+    // clang-format off
     static constexpr ComponentType kType{
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         !requires { requires std::same_as<decltype(&T::FixedTick), Hook>; },
         !requires { requires std::same_as<decltype(&T::Tick), Hook>; },
         !requires { requires std::same_as<decltype(&T::LateTick), Hook>; }};
-    return kType;
+// clang-format on
+return kType;
 }
 
 }  // namespace plume

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/stage.h"
+
+namespace plume::bake {
+
+/// Copies "settings.json" and every template under "templates/" into the data, then loads each
+/// template with the game's own reader, every class of component known, so that a wrong one
+/// fails the bake with its file and node.
+void BakeTemplates(const StageFolders& folders);
+
+}  // namespace plume::bake
