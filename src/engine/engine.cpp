@@ -5,6 +5,9 @@
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schedule.h"
 
 namespace plume {
 
@@ -45,6 +48,7 @@ Engine::Engine(EngineSetup setup, const Clock& clock)
     Expect(!g_current, "only one engine runs at a time");
     g_current = this;
     m_lastFrameAt = m_clock.Elapsed();
+    RegisterEngineComponents(ComponentRegistry::Instance());
 }
 
 Engine::~Engine() {
@@ -91,30 +95,43 @@ void Engine::RunFrame() {
     Expect(!m_hasQuit, "no frame runs after the engine has quit");
     AdvanceTime();
     RunSystems(&System::BeginFrame);
+    if (Scene* scene = Scene::Existing()) scene->StartNewComponents();
     while (m_time.unstepped >= Time::kFixedStep) {
         m_time.unstepped -= Time::kFixedStep;
+        if (Scene* scene = Scene::Existing()) scene->FixedTick();
         RunSystems(&System::FixedStep);
     }
     RunSystems(&System::BeforeTick);
+    if (Scene* scene = Scene::Existing()) scene->Tick();
+    if (Schedule* schedule = Schedule::Existing()) schedule->RunDue();
     RunSystems(&System::Animate);
+    if (Scene* scene = Scene::Existing()) scene->LateTick();
     RunSystems(&System::Layout);
     RunSystems(&System::Present);
+    if (Schedule* schedule = Schedule::Existing()) schedule->RunEndOfFrame();
+    if (Scene* scene = Scene::Existing()) scene->DestroyDoomed();
     RunSystems(&System::EndFrame);
 }
 
 void Engine::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
+    if (Scene* scene = Scene::Existing()) scene->AnnouncePaused(paused);
 }
 
 void Engine::SetFocused(bool focused) {
     if (focused == m_focused) return;
     m_focused = focused;
+    if (Scene* scene = Scene::Existing()) scene->AnnounceFocused(focused);
 }
 
 void Engine::Quit() {
     if (m_hasQuit) return;
     m_hasQuit = true;
+    if (Scene* scene = Scene::Existing()) {
+        scene->AnnounceQuitting();
+        scene->DestroyEverything();
+    }
     RunSystems(&System::EndFrame);
 }
 

@@ -111,8 +111,8 @@ const ComponentType& Component::TypeOf() {
         !requires { requires std::same_as<decltype(&T::FixedTick), Hook>; },
         !requires { requires std::same_as<decltype(&T::Tick), Hook>; },
         !requires { requires std::same_as<decltype(&T::LateTick), Hook>; }};
-// clang-format on
-return kType;
+    return kType;
 }
+// clang-format on
 
 }  // namespace plume
