@@ -21,9 +21,8 @@ namespace plume {
 ///
 ///     class AdCloseListener : public JavaProxy {
 ///     public:
-///         explicit AdCloseListener(std::function<void(bool)> done)
-///             : JavaProxy("com.example.ad.AdCloseListener") {
-///             Implement("adClose", [this](bool fromAd) { ... });
+///         AdCloseListener() : JavaProxy("com.example.ad.AdCloseListener") {
+///             Implement("adClose", [this](bool fromAd) { Close(fromAd); });
 ///         }
 ///     };
 ///

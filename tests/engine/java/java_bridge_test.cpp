@@ -5,13 +5,18 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/java/java_message_target.h"
 #include "engine/java/java_proxy.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "support/test_engine.h"
 
 namespace plume {
 namespace {
@@ -186,6 +191,60 @@ TEST(JavaProxy, RunsARunnable) {
     EXPECT_EQ(runnable->Interface(), "java.lang.Runnable");
     runnable->Call("run");
     EXPECT_EQ(runs, 1);
+}
+
+/// Takes the billing message, as the game's receiver of purchases does.
+class BillingReceiver : public Component, public JavaMessageTarget {
+public:
+    bool ReceiveJavaMessage(std::string_view method, const std::string& text) override {
+        if (method != "onDisburseEntitlements") return false;
+        granted.push_back(text);
+        return true;
+    }
+    std::vector<std::string> granted;
+};
+
+TEST(JavaMessages, ReachTheNamedNodeOnTheMainThreadAtTheNextFrame) {
+    TestEngine engine;
+    const Ref<Node> handler = Node::Create("MainThreadHandler");
+    const Ref<BillingReceiver> first = handler->AddComponent<BillingReceiver>();
+    const Ref<BillingReceiver> second = handler->AddComponent<BillingReceiver>();
+    Node::Create("Other")->AddComponent<BillingReceiver>();
+    engine.Frame();
+
+    JavaBridge& bridge = JavaBridge::Instance();
+    std::thread host([&] {
+        bridge.SendMessage("MainThreadHandler", "onDisburseEntitlements", "coins_100");
+        bridge.SendMessage("MainThreadHandler", "onDisburseEntitlements", "");
+    });
+    host.join();
+    EXPECT_TRUE(first->granted.empty()) << "messages wait for the frame";
+
+    engine.Frame();
+    EXPECT_THAT(first->granted, ElementsAre("coins_100", ""));
+    EXPECT_THAT(second->granted, ElementsAre("coins_100", ""));
+
+    const LogCapture log;
+    bridge.SendMessage("MainThreadHandler", "onCancel", "coins_100");
+    bridge.SendMessage("Nowhere", "onDisburseEntitlements", "coins_100");
+    handler->SetActive(false);
+    bridge.SendMessage("MainThreadHandler", "onDisburseEntitlements", "coins_500");
+    engine.Frame();
+    EXPECT_EQ(first->granted.size(), 2U);
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_THAT(lines[0], HasSubstr("onCancel"));
+    EXPECT_THAT(lines[1], HasSubstr("Nowhere"));
+    EXPECT_THAT(lines[2], HasSubstr("MainThreadHandler"));
+}
+
+TEST(JavaClass, CallsThroughTheRunningEnginesBridge) {
+    TestEngine engine;
+    const JavaClass tool{std::string(kTool)};
+    EXPECT_FALSE(tool.Exists());
+    JavaBridge::Instance().Register(std::string(kTool), "appRawVersion", [] { return 16; });
+    EXPECT_TRUE(tool.Exists());
+    EXPECT_EQ(tool.CallStatic<int>("appRawVersion"), 16);
 }
 
 }  // namespace

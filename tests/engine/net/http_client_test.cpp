@@ -15,6 +15,7 @@
 #include "engine/core/files.h"
 #include "engine/core/object.h"
 #include "loopback.h"
+#include "support/test_engine.h"
 
 namespace plume {
 namespace {
@@ -290,6 +291,23 @@ TEST(HttpQuit, DoesNotWaitForRequestsInFlight) {
     client.reset();
     EXPECT_LT(Clock::now() - started, 500ms);
     EXPECT_FALSE(answered);
+}
+
+TEST(HttpInTheEngine, DeliversInTheFirstStepOfAFrame) {
+    test::LoopbackServer server;
+    server.Routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ranked", "text/plain");
+    });
+    TestEngine engine;
+    HttpClient& client = HttpClient::Instance();
+    std::vector<std::string> bodies;
+    client.Send({.url = server.Url("/")},
+                {kNoOwner, [&](const HttpReply& reply) { bodies.push_back(reply.body); }});
+
+    ASSERT_TRUE(client.AwaitReplies(kPatience));
+    EXPECT_TRUE(bodies.empty());
+    engine.Frame();
+    EXPECT_EQ(bodies, std::vector<std::string>{"ranked"});
 }
 
 }  // namespace
