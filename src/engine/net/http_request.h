@@ -36,7 +36,7 @@ struct HttpRequest {
     std::chrono::milliseconds timeout = kDefaultTimeout;
     /// The most bytes of body that a reply may have; a longer one fails as `TooLarge`.
     std::size_t replyLimit = kDefaultReplyLimit;
-    /// How many redirects are followed; the reply of one more fails with its 3xx status.
+    /// How many redirects are followed; one more fails as `Status`, with its 3xx status.
     int redirectLimit = kDefaultRedirectLimit;
 
     /// PEM certificates of a private authority, trusted for this request as well as the

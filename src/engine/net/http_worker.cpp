@@ -195,6 +195,8 @@ HttpFailure Classify(CURLcode code, const Transfer& transfer) {
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
             return HttpFailure::Insecure;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpFailure::Status;
         case CURLE_FILESIZE_EXCEEDED:
             return HttpFailure::TooLarge;
         case CURLE_WRITE_ERROR:
@@ -215,7 +217,10 @@ void Complete(Transfer& transfer, CURLcode code) {
     if (code != CURLE_OK) {
         reply.failure = Classify(code, transfer);
         reply.body.clear();
-        if (reply.failure == HttpFailure::TooLarge) {
+        if (code == CURLE_TOO_MANY_REDIRECTS) {
+            reply.reason = fmt::format("the server redirected more than {} times",
+                                       exchange.request.redirectLimit);
+        } else if (reply.failure == HttpFailure::TooLarge) {
             reply.reason =
                 fmt::format("the reply is longer than {} bytes", exchange.request.replyLimit);
         } else if (reply.failure == HttpFailure::Invalid && transfer.badAuthorityFile) {

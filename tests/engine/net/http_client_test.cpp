@@ -114,6 +114,12 @@ TEST_F(Http, EndsEveryFailureInOneReplyThatSaysWhy) {
                     return true;
                 });
         });
+    server.Routes().Get("/hop", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/hop-again");
+    });
+    server.Routes().Get("/hop-again", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/broken");
+    });
     test::SilentPort silent;
 
     struct Case {
@@ -126,6 +132,11 @@ TEST_F(Http, EndsEveryFailureInOneReplyThatSaysWhy) {
         {"refused", Get("http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/"),
          HttpFailure::Unreachable, 0},
         {"status 500", Get(server.Url("/broken")), HttpFailure::Status, 500},
+        {"status 500 after redirects", Get(server.Url("/hop")), HttpFailure::Status, 500},
+        {"too many redirects",
+         {.url = server.Url("/hop"), .redirectLimit = 1},
+         HttpFailure::Status,
+         302},
         {"announced as too long",
          {.url = server.Url("/huge"), .replyLimit = 1024 * 1024},
          HttpFailure::TooLarge,
@@ -150,7 +161,7 @@ TEST_F(Http, EndsEveryFailureInOneReplyThatSaysWhy) {
         EXPECT_EQ(reply.status, entry.status);
         EXPECT_FALSE(reply.reason.empty());
         EXPECT_LT(Clock::now() - started, 5s);
-        if (entry.failure == HttpFailure::Status) {
+        if (entry.status == 500) {
             EXPECT_EQ(reply.body, "trace");
         } else {
             EXPECT_EQ(reply.body, "");
