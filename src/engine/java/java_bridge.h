@@ -42,8 +42,9 @@ public:
                        MakeJavaMethod(std::move(method)));
     }
 
-    /// Queues a message for the active node of that name, whose `JavaMessageTarget` components
-    /// get it at the start of the next frame. One that nobody takes is logged. Any thread.
+    /// Queues a message for the first active node of that name, whose `JavaMessageTarget`
+    /// components, enabled or not, get it at the start of the next frame. One that nobody takes
+    /// is logged. Any thread.
     void SendMessage(std::string nodeName, std::string method, std::string text);
 
     // The game's side.

@@ -53,7 +53,8 @@ private:
 /// at the start of a frame after the one that sent it, through a `Delegate`, so that a reply to
 /// a screen that has closed reaches nobody. Certificates are always verified.
 ///
-/// Quitting does not wait for the network: requests still out are dropped without a reply.
+/// Quitting does not wait for the network: requests still out are dropped without a reply. A tool
+/// or test may also make a client of its own and run `BeginFrame` itself.
 class HttpClient final : public Service<HttpClient> {
 public:
     HttpClient();
