@@ -69,7 +69,8 @@ int NoteProgress(void* user, curl_off_t expected, curl_off_t received, curl_off_
     return 0;
 }
 
-/// Adds the request's private authority to the certificates that the library has loaded.
+/// Puts the request's private authority into the connection's store of certificates, which the
+/// library fills with the system's ones afterwards.
 CURLcode TrustAuthority(CURL* /*easy*/, void* context, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
@@ -165,8 +166,9 @@ void Prepare(Transfer& transfer) {
     if (!request.authorityFile.empty()) {
         Set(easy, CURLOPT_SSL_CTX_FUNCTION, &TrustAuthority);
         Set(easy, CURLOPT_SSL_CTX_DATA, &transfer);
-        // The extra trust must stay with this request: the library's shared store of
-        // certificates, its open connections and its sessions are kept apart from it.
+        // The extra trust must stay with this request: it gets a store of certificates of its
+        // own rather than the library's shared one, which would also replace the authority, and
+        // its connections and sessions serve no other request.
         Set(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
         Set(easy, CURLOPT_FRESH_CONNECT, 1L);
         Set(easy, CURLOPT_FORBID_REUSE, 1L);
