@@ -6,7 +6,7 @@
 
 namespace plume {
 
-/// DES, as the ranking service speaks it: ECB mode, so that equal blocks give equal ciphertext,
+/// DES, as an older peer may speak it: ECB mode, so that equal blocks give equal ciphertext,
 /// and PKCS#7 padding, so that the ciphertext is 1 to 8 bytes longer than the plain text. It
 /// protects nothing against a determined reader; it is kept because the peer expects it.
 namespace Des {

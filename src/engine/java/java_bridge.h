@@ -22,8 +22,8 @@ namespace plume {
 /// themselves; here a host layer registers, under the Java names, the static methods that stand
 /// in for them:
 ///
-///     bridge.Register("com.example.Tool", "isRemoveAdsUser", [] { return false; });
-///     bool removed = bridge.CallStatic<bool>("com.example.Tool", "isRemoveAdsUser");
+///     bridge.Register("com.example.Device", "isTablet", [] { return false; });
+///     bool tablet = bridge.CallStatic<bool>("com.example.Device", "isTablet");
 ///
 /// The other way, the host calls the game's listeners (`JavaProxy`) and sends messages to named
 /// nodes, which arrive on the main thread.

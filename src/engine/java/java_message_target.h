@@ -9,8 +9,8 @@ namespace plume {
 /// node by name and to a method by name, with one text:
 ///
 ///     bool ReceiveJavaMessage(std::string_view method, const std::string& text) override {
-///         if (method != "onDisburseEntitlements") return false;
-///         Grant(text);
+///         if (method != "onPurchase") return false;
+///         Deliver(text);
 ///         return true;
 ///     }
 ///

@@ -19,10 +19,10 @@ namespace plume {
 /// as a listener: the host calls its methods by name. A subclass names the interface and
 /// implements its methods in its constructor:
 ///
-///     class AdCloseListener : public JavaProxy {
+///     class CloseListener : public JavaProxy {
 ///     public:
-///         AdCloseListener() : JavaProxy("com.example.ad.AdCloseListener") {
-///             Implement("adClose", [this](bool fromAd) { Close(fromAd); });
+///         CloseListener() : JavaProxy("com.example.CloseListener") {
+///             Implement("closed", [this](bool byUser) { Close(byUser); });
 ///         }
 ///     };
 ///

@@ -70,7 +70,7 @@ TEST_F(Http, DeliversTheReplyOnTheMainThreadAtTheNextFrame) {
         client.Send({.method = HttpMethod::Post,
                      .url = server.Url("/echo"),
                      .headers = {{"Content-Type", "application/json"}, {"X-Trace", "7"}},
-                     .body = R"({"userName":"user12345678"})"},
+                     .body = R"({"name":"player"})"},
                     {kNoOwner, [&](const HttpReply& reply) {
                          ++calls;
                          handledOn = std::this_thread::get_id();
@@ -88,7 +88,7 @@ TEST_F(Http, DeliversTheReplyOnTheMainThreadAtTheNextFrame) {
     EXPECT_EQ(handledOn, mainThread);
     EXPECT_TRUE(replies[0].Succeeded()) << replies[0].reason;
     EXPECT_EQ(replies[0].status, 200);
-    EXPECT_EQ(replies[0].body, R"(application/json|7|{"userName":"user12345678"})");
+    EXPECT_EQ(replies[0].body, R"(application/json|7|{"name":"player"})");
     ASSERT_TRUE(transfer.IsDone());
     EXPECT_EQ(transfer.Reply().body, replies[0].body);
 }
@@ -173,22 +173,22 @@ TEST_F(Http, TakesAPrivateAuthorityOnlyForTheRequestsThatNameIt) {
     const TemporaryFolder folder;
     const test::PrivateAuthority authority(folder.Path());
     test::LoopbackServer server(authority);
-    server.Routes().Get("/rank", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"code":20000})", "application/json");
+    server.Routes().Get("/secure", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"secret":7})", "application/json");
     });
-    const HttpRequest trusting = {.url = server.Url("/rank"),
+    const HttpRequest trusting = {.url = server.Url("/secure"),
                                   .authorityFile = authority.CertificateFile()};
 
-    EXPECT_EQ(Exchange(Get(server.Url("/rank"))).failure, HttpFailure::Insecure);
+    EXPECT_EQ(Exchange(Get(server.Url("/secure"))).failure, HttpFailure::Insecure);
 
     replies.clear();
     const HttpReply trusted = Exchange(trusting);
     EXPECT_TRUE(trusted.Succeeded()) << trusted.reason;
-    EXPECT_EQ(trusted.body, R"({"code":20000})");
+    EXPECT_EQ(trusted.body, R"({"secret":7})");
 
     // A connection that the private authority vouched for serves nobody else.
     replies.clear();
-    EXPECT_EQ(Exchange(Get(server.Url("/rank"))).failure, HttpFailure::Insecure);
+    EXPECT_EQ(Exchange(Get(server.Url("/secure"))).failure, HttpFailure::Insecure);
 
     replies.clear();
     HttpRequest missing = trusting;
@@ -307,7 +307,7 @@ TEST(HttpQuit, DoesNotWaitForRequestsInFlight) {
 TEST(HttpInTheEngine, DeliversInTheFirstStepOfAFrame) {
     test::LoopbackServer server;
     server.Routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("ranked", "text/plain");
+        response.set_content("framed", "text/plain");
     });
     TestEngine engine;
     HttpClient& client = HttpClient::Instance();
@@ -318,7 +318,7 @@ TEST(HttpInTheEngine, DeliversInTheFirstStepOfAFrame) {
     ASSERT_TRUE(client.AwaitReplies(kPatience));
     EXPECT_TRUE(bodies.empty());
     engine.Frame();
-    EXPECT_EQ(bodies, std::vector<std::string>{"ranked"});
+    EXPECT_EQ(bodies, std::vector<std::string>{"framed"});
 }
 
 }  // namespace
