@@ -91,8 +91,8 @@ TEST(Aes, RefusesPartBlocksAndWrongSizes) {
 
 TEST(Md5, GivesLowercaseHexOfTheUtf8Bytes) {
     // From `printf %s TEXT | openssl md5 -r`.
-    EXPECT_EQ(Md5Hex("App_Version"), "04fccbc485de719f2d409f01e7230d25");
-    EXPECT_EQ(Md5Hex("local_level_config_json"), "3a0a08a465245c565ca569e369a712ad");
+    EXPECT_EQ(Md5Hex("sound_volume"), "c726fd10a85c89858ec9d6e4f3e50f5e");
+    EXPECT_EQ(Md5Hex("last_seen_version"), "ba121e8fd4a8fe79da1041854b91c840");
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
