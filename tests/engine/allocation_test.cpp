@@ -1,47 +1,10 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/signal.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "support/allocation_counter.h"
 #include "support/test_engine.h"
-
-// Every allocation of this test program passes through here, and is counted while a test asks.
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace plume {
 namespace {
@@ -94,15 +57,17 @@ TEST(Allocation, AFrameAtRestAllocatesNothing) {
     // Lists grow to their size in the first frames.
     engine.Frames(10);
 
-    g_allocations = 0;
-    g_counting = true;
-    for (int i = 0; i < 100; ++i) {
-        engine.Frame();
-        (void)root->Child(i % 20).WorldMatrix();
+    int allocations = 0;
+    {
+        const AllocationCounter counter;
+        for (int i = 0; i < 100; ++i) {
+            engine.Frame();
+            (void)root->Child(i % 20).WorldMatrix();
+        }
+        allocations = counter.Count();
     }
-    g_counting = false;
 
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_EQ(busy[0]->repeated, 110);
     EXPECT_EQ(busy[0]->heard, 110 * 5);
     EXPECT_GT(busy[0]->looped, 10);
