@@ -1,6 +1,7 @@
 #include "loopback.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -110,6 +111,8 @@ LoopbackServer::LoopbackServer(const PrivateAuthority& authority)
 }
 
 void LoopbackServer::Serve() {
+    // A proxy that the machine names must not stand between a test and its own server.
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     Check(m_port > 0, "bind the server");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
