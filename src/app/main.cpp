@@ -1,4 +1,5 @@
-// The game: `plume [--set KEY=VALUE]... [--frames COUNT]`.
+// The game: `plume [--set KEY=VALUE]... [--frames COUNT]`. With a number of frames it runs them
+// without a window.
 
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include "engine/core/settings.h"
 #include "engine/engine.h"
 #include "engine/scene/component_registry.h"
+#include "engine/storage/preferences.h"
+#include "engine/window/window.h"
 #include "framework/shell/game_utility.h"
 #include "app/app_components.h"
 #include "app/program.h"
@@ -41,10 +44,22 @@ int main(int argc, char** argv) {
         RegisterGameComponents(ComponentRegistry::Instance());
         GameUtility::OnGameStartUp(data, PlayerFolder());
 
-        std::signal(SIGINT, [](int) { RequestStop(); });
-        std::signal(SIGTERM, [](int) { RequestStop(); });
+        // A damaged store was set aside and a new one begun; the player hears of it once.
+        Prefs::Open();
+        if (const std::filesystem::path aside = Prefs::DamagedStore(); !aside.empty()) {
+            fmt::print(stderr, "plume: the saved progress was damaged; it was kept as {}\n",
+                       aside.string());
+        }
         LoadFirstScene();
-        RunLoop(engine, options.frames);
+        if (options.frames) {
+            // The window's own loop hears these through the window system.
+            std::signal(SIGINT, [](int) { RequestStop(); });
+            std::signal(SIGTERM, [](int) { RequestStop(); });
+            RunLoop(engine, options.frames);
+        } else {
+            Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
+            window.Run(engine);
+        }
     } catch (const DataError& error) {
         fmt::print(stderr, "plume: {}\n", error.what());
         return 1;
