@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <span>
 
 #include <fmt/core.h>
@@ -40,7 +41,10 @@ int main(int argc, char** argv) {
         for (const std::string& assignment : options.settings) settings.Override(assignment);
 
         const SystemClock clock;
-        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings)}, clock);
+        // Each run of the real game draws afresh, so that no two players get the same default name.
+        const std::uint64_t seed =
+            (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
+        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
         RegisterGameComponents(ComponentRegistry::Instance());
         GameUtility::OnGameStartUp(data, PlayerFolder());
 
