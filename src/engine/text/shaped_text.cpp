@@ -100,6 +100,7 @@ TextShaper::TextShaper() : m_helpers(std::make_unique<Helpers>()) {}
 TextShaper::~TextShaper() = default;
 
 std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, const TextStyle& style,
+                                                    std::string_view language,
                                                     std::span<const Font* const> chain) {
     auto result = std::make_shared<ShapedText>();
     ShapedText& shaped = *result;
@@ -224,8 +225,8 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
         run.level = levels[begin];
         run.scale = scaleOf(begin);
         run.glyphBegin = static_cast<std::uint32_t>(shaped.glyphs.size());
-        run.font->Shape(text, begin, end, TagOf(scripts[begin]), (run.level & 1) != 0,
-                        style.language, shaped.glyphs);
+        run.font->Shape(text, begin, end, TagOf(scripts[begin]), (run.level & 1) != 0, language,
+                        shaped.glyphs);
         run.glyphEnd = static_cast<std::uint32_t>(shaped.glyphs.size());
         for (std::uint32_t g = run.glyphBegin; g < run.glyphEnd; ++g) {
             ShapedGlyph& glyph = shaped.glyphs[g];
@@ -246,7 +247,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     for (std::size_t i = 1; i <= text.size(); ++i) shaped.advances[i] += shaped.advances[i - 1];
 
     // Where lines may break, by the rules of the language.
-    if (UBreakIterator* lineBreaks = m_helpers->LineBreaks(style.language)) {
+    if (UBreakIterator* lineBreaks = m_helpers->LineBreaks(language)) {
         status = U_ZERO_ERROR;
         ubrk_setText(lineBreaks, text.data(), length, &status);
         for (std::int32_t at = ubrk_first(lineBreaks); at != UBRK_DONE && U_SUCCESS(status);

@@ -78,8 +78,9 @@ public:
     ~TextShaper();
 
     /// Characters that no font of the chain has become the replacement character, which the
-    /// chain's fonts draw as a mark.
+    /// chain's fonts draw as a mark. `language` stands for the style's, which may be empty.
     std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextStyle& style,
+                                            std::string_view language,
                                             std::span<const Font* const> chain);
 
 private:

@@ -156,11 +156,20 @@ Typesetter::Typesetter()
 
 Typesetter::~Typesetter() = default;
 
+void Typesetter::SetLanguage(std::string language) {
+    if (language == m_language) return;
+    m_language = std::move(language);
+    // Kept layouts of styles that name no language were made for the old one.
+    m_layouts->Clear();
+    m_shapedTexts->Clear();
+}
+
 std::shared_ptr<const ShapedText> Typesetter::ShapeKept(std::string_view text,
-                                                        const TextStyle& style) {
+                                                        const TextStyle& style,
+                                                        std::string_view language) {
     const std::uint64_t hash = ShapingHash(text, style);
     if (const auto* kept = m_shapedTexts->Find(hash, text, style, Vec2{0}, 0)) return *kept;
-    auto shaped = m_shaper.Shape(text, style, m_fonts.ChainFor(style.language));
+    auto shaped = m_shaper.Shape(text, style, language, m_fonts.ChainFor(language));
     m_shapedTexts->Add(hash, text, style, Vec2{0}, 0, shaped);
     return shaped;
 }
@@ -176,7 +185,8 @@ std::shared_ptr<const TextLayout> Typesetter::Lay(std::string_view text, const T
         return *kept;
     }
 
-    const std::shared_ptr<const ShapedText> shaped = ShapeKept(text, style);
+    const std::string_view language = style.language.empty() ? m_language : style.language;
+    const std::shared_ptr<const ShapedText> shaped = ShapeKept(text, style, language);
     const float outline = std::max(style.outlineWidth, 0.0F);
     const Vec2 room = glm::max(boxSize - Vec2{2 * outline}, Vec2{0});
     const float largest = std::max(style.size, 0.0F);

@@ -47,6 +47,11 @@ public:
     std::shared_ptr<const TextLayout> Lay(std::string_view text, const TextStyle& style,
                                           Vec2 boxSize, float pixelsPerUnit = 1);
 
+    /// The language of styles that name none: the one that the game speaks. "en" at first.
+    /// Changing it drops every layout, so it is told once, before the first screen.
+    void SetLanguage(std::string language);
+    const std::string& Language() const { return m_language; }
+
     /// Whether the layout's atlas pages are still there.
     bool IsCurrent(const TextLayout& layout) const {
         return layout.atlasGeneration == m_atlas.Generation();
@@ -60,7 +65,8 @@ private:
     template <class Value>
     class Kept;
 
-    std::shared_ptr<const ShapedText> ShapeKept(std::string_view text, const TextStyle& style);
+    std::shared_ptr<const ShapedText> ShapeKept(std::string_view text, const TextStyle& style,
+                                                std::string_view language);
     bool BreakLines(const ShapedText& shaped, const TextStyle& style, float size, Vec2 room);
     void Place(const ShapedText& shaped, const TextStyle& style, float size, Vec2 boxSize,
                float pixelsPerUnit, TextLayout& layout);
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<Kept<std::shared_ptr<const ShapedText>>> m_shapedTexts;
     std::uint32_t m_layoutsGeneration = 0;
     std::unique_ptr<Scratch> m_scratch;
+    std::string m_language = "en";
 };
 
 }  // namespace plume

@@ -137,6 +137,14 @@ TEST_F(TypesetterTest, IdeographsTakeTheFaceOfTheirLanguage) {
     }
     EXPECT_NE(glyphs[0], glyphs[2]) << "Simplified and Traditional Chinese draw it alike";
     EXPECT_NE(glyphs[0], glyphs[5]) << "Simplified Chinese and Japanese draw it alike";
+
+    // A style that names no language takes the game's.
+    const TextStyle unnamed;
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK SC");
+    typesetter.SetLanguage("zh-Hant");
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK TC");
+    typesetter.SetLanguage("ja");
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK JP");
 }
 
 TEST_F(TypesetterTest, FallsBackRunByRunToAFontThatHasTheCharacters) {
