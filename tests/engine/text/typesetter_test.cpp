@@ -1,6 +1,8 @@
 #include "engine/text/typesetter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -345,6 +347,40 @@ TEST_F(TypesetterTest, LineBreaksInTheTextStartLinesAndSpacingSpreadsThem) {
     EXPECT_TRUE(empty->glyphs.empty());
     EXPECT_NEAR(empty->lines[0].rect.size.y, layout->lines[0].rect.size.y, 0.01F);
     EXPECT_NEAR(empty->lines[0].rect.Center().y, 100, 0.01F);
+}
+
+TEST_F(TypesetterTest, OddSizesAndBoxesLayOutWithoutFailing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30F;
+    struct Case {
+        float size;
+        float minSize;
+        float outline;
+        float spacing;
+        Vec2 box;
+    };
+    const std::vector<Case> cases = {
+        {40, 10, 0, 1, {0, 0}},
+        {40, 10, 2, 1, {-50, -50}},
+        {0, 0, 0, 1, {300, 100}},
+        {-5, -9, -1, -1, {300, 100}},
+        {nan, nan, nan, nan, {nan, nan}},
+        {huge, 10, 0, 1, {300, 100}},
+        {40, huge, huge, 1, {huge, huge}},
+    };
+    for (const Case& c : cases) {
+        for (const bool shrink : {false, true}) {
+            TextStyle style = StyleFor("en");
+            style.size = c.size;
+            style.minSize = c.minSize;
+            style.outlineWidth = c.outline;
+            style.lineSpacing = c.spacing;
+            style.shrinkToFit = shrink;
+            const auto layout = Lay("Odd sizes, odd boxes", style, c.box);
+            EXPECT_FALSE(layout->lines.empty());
+            EXPECT_FALSE(std::isnan(layout->fontSize));
+        }
+    }
 }
 
 TEST_F(TypesetterTest, OutlinesComeFirstAndSurroundTheirGlyphs) {
