@@ -6,9 +6,13 @@
 
 namespace plume {
 
+void RegisterAppComponents(ComponentRegistry& registry) {
+    registry.Add<GameFrameworkImpl>(std::string(GameFrameworkImpl::kTypeName));
+}
+
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
-    registry.Add<GameFrameworkImpl>(std::string(GameFrameworkImpl::kTypeName));
+    RegisterAppComponents(registry);
 }
 
 }  // namespace plume

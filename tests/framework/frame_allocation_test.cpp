@@ -1,44 +1,11 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/event_router.h"
 #include "framework/timers/timer_manager.h"
-
-namespace {
-
-std::atomic<bool> g_counting = false;
-std::atomic<int> g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/allocation_counter.h"
 
 namespace plume {
 namespace {
@@ -74,12 +41,11 @@ TEST(Frame, WithRunningTimersAndListenersAllocatesNothing) {
     timers.PauseTimer(paused);
     timers.Update(1.0F / 60);
 
-    g_allocations = 0;
-    g_counting = true;
-    for (int frame = 0; frame < 120; ++frame) timers.Update(1.0F / 60);
-    g_counting = false;
-
-    EXPECT_EQ(g_allocations, 0);
+    {
+        const AllocationCounter allocations;
+        for (int frame = 0; frame < 120; ++frame) timers.Update(1.0F / 60);
+        EXPECT_EQ(allocations.Count(), 0);
+    }
     EXPECT_EQ(fired, 121 + 17);
     EXPECT_EQ(a.total, 121 * 5);
     EXPECT_EQ(c.closed, 121 * form.size());

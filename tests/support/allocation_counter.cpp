@@ -42,3 +42,15 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+// The library frees what the no-throw form allocates with the plain `operator delete` above, so
+// that form must allocate as the plain one does.
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    plume::AllocationCounter::Note();
+    return std::malloc(size ? size : 1);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}

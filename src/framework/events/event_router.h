@@ -27,8 +27,9 @@ class EventRouter final : public CSingleton<EventRouter> {
 public:
     static constexpr std::string_view kTypeName = "EventRouter";
 
+    /// Arguments come by reference, so that a broadcast copies nothing.
     template <class... Args>
-    using Handler = Delegate<void(Args...)>;
+    using Handler = Delegate<void(const Args&...)>;
 
     template <class... Args>
     void AddEventHandler(std::string_view eventType, Handler<Args...> handler) {

@@ -41,8 +41,8 @@ LoomUtil* LoomUtil::Current() {
 }
 
 void LoomUtil::Initialize() {
-    if (s_initialized) return;
-    s_initialized = true;
+    // A queue that a scene brought counts; a new engine in the same process needs a new one.
+    if (s_current) return;
     const Ref<Node> node = Node::Create(std::string(kTypeName));
     node->AddComponent<LoomUtil>();
     Scene::Instance().KeepAcrossScenes(*node);
@@ -88,7 +88,6 @@ void LoomUtil::RunAction(const std::function<void()>& action) {
 
 void LoomUtil::Created() {
     s_current = this;
-    s_initialized = true;
 }
 
 void LoomUtil::Disabled() {

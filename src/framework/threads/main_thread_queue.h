@@ -28,8 +28,8 @@ public:
 
     /// The component that drains the queue, made if there is none. Main thread only.
     static LoomUtil* Current();
-    /// Makes the node "LoomUtil" with the queue, kept across scenes, unless that happened or a
-    /// scene brought one. Main thread only, before any other thread queues.
+    /// Makes the node "LoomUtil" with the queue, kept across scenes, unless a queue lives
+    /// already. Main thread only, before any other thread queues.
     static void Initialize();
 
     /// Any thread. With a `time` of 0 the action runs in the next drain; otherwise once the
@@ -72,7 +72,6 @@ private:
     void Drain();
 
     static inline Ref<LoomUtil> s_current;
-    static inline bool s_initialized = false;
     static inline std::atomic<int> s_numThreads = 0;
 
     /// The main thread's working copies, kept from frame to frame.

@@ -20,15 +20,14 @@ void CTimer::Update(int deltaTime) {
     m_currentTime += deltaTime;
     if (m_currentTime < m_totalTime) return;
     try {
-        // A copy, so that the handler may remove its own timer while it runs.
-        const OnTimeUpHandler handler = m_timeUpHandler;
-        handler(m_sequence);
+        m_timeUpHandler(m_sequence);
     } catch (...) {
         LOG::ErrorOfCurrentException();
         CountEscapedException();
     }
     m_currentTime = 0;
-    --m_loop;
+    // A count without end stays negative rather than running down towards overflow.
+    if (m_loop > 0) --m_loop;
 }
 
 void CTimer::ResetTotalTime(int totalTime) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/delegate.h"
 
 namespace plume {
 
 /// One timer of `CTimerManager`: a period in milliseconds, how often it fires, and the handler
-/// that it calls with its sequence number. Times are whole milliseconds.
+/// that it calls with its sequence number. Times are whole milliseconds. `Update` runs on the main
+/// thread; the other operations may come from any thread meanwhile.
 class CTimer {
 public:
     using OnTimeUpHandler = Delegate<void(int timerSequence)>;
@@ -22,6 +25,7 @@ public:
     int GetLeftTime() const { return m_totalTime - m_currentTime; }
     /// Milliseconds since the last firing or reset.
     int CurrentTime() const { return m_currentTime; }
+    int TotalTime() const { return m_totalTime; }
     int Sequence() const { return m_sequence; }
 
     /// A finished timer never fires again, and leaves its list in the next pass.
@@ -44,13 +48,14 @@ public:
     }
 
 private:
-    OnTimeUpHandler m_timeUpHandler;
+    const OnTimeUpHandler m_timeUpHandler;
+    /// Only `Update` changes it.
     int m_loop;
-    int m_totalTime;
-    int m_currentTime = 0;
-    bool m_isFinished = false;
-    bool m_isRunning = true;
-    int m_sequence;
+    std::atomic<int> m_totalTime;
+    std::atomic<int> m_currentTime = 0;
+    std::atomic<bool> m_isFinished = false;
+    std::atomic<bool> m_isRunning = true;
+    const int m_sequence;
 };
 
 }  // namespace plume

@@ -40,7 +40,7 @@ void CTimerManager::UpdateLogic(int delta) {
 }
 
 void CTimerManager::Pass(TimerList& timers, int delta) {
-    const std::lock_guard lock(m_lock);
+    std::unique_lock lock(m_lock);
     // The length is read at every step: a timer that a handler adds is reached in this pass.
     std::size_t position = 0;
     while (position < timers.size()) {
@@ -50,15 +50,22 @@ void CTimerManager::Pass(TimerList& timers, int delta) {
         }
         // Held here, so that a handler that empties the list does not pull the timer away.
         const std::shared_ptr<CTimer> timer = timers[position];
+        lock.unlock();
+        bool failed = false;
         try {
             timer->Update(delta);
-            ++position;
         } catch (...) {
-            if (position < timers.size() && timers[position] == timer) {
-                timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(position));
-            }
+            failed = true;
             LOG::ErrorOfCurrentException();
             CountEscapedException();
+        }
+        lock.lock();
+        // Handlers only append and mark, or empty the whole list, so the timer is where it was.
+        const bool inPlace = position < timers.size() && timers[position] == timer;
+        if (failed && inPlace) {
+            timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(position));
+        } else if (inPlace) {
+            ++position;
         }
     }
 }
@@ -74,7 +81,7 @@ int CTimerManager::AddTimer(int time, int loop, CTimer::OnTimeUpHandler handler,
 
 void CTimerManager::RemoveTimer(int sequence) {
     const std::lock_guard lock(m_lock);
-    if (CTimer* timer = GetTimer(sequence)) timer->Finish();
+    if (CTimer* timer = Find(sequence)) timer->Finish();
 }
 
 void CTimerManager::RemoveTimerSafely(int& sequence) {
@@ -102,6 +109,10 @@ void CTimerManager::RemoveAllTimer() {
 
 CTimer* CTimerManager::GetTimer(int sequence) {
     const std::lock_guard lock(m_lock);
+    return Find(sequence);
+}
+
+CTimer* CTimerManager::Find(int sequence) {
     for (const TimerList& timers : m_timers) {
         for (const std::shared_ptr<CTimer>& timer : timers) {
             if (timer->IsSequenceMatched(sequence)) return timer.get();
@@ -112,33 +123,33 @@ CTimer* CTimerManager::GetTimer(int sequence) {
 
 void CTimerManager::PauseTimer(int sequence) {
     const std::lock_guard lock(m_lock);
-    if (CTimer* timer = GetTimer(sequence)) timer->Pause();
+    if (CTimer* timer = Find(sequence)) timer->Pause();
 }
 
 void CTimerManager::ResumeTimer(int sequence) {
     const std::lock_guard lock(m_lock);
-    if (CTimer* timer = GetTimer(sequence)) timer->Resume();
+    if (CTimer* timer = Find(sequence)) timer->Resume();
 }
 
 void CTimerManager::ResetTimer(int sequence) {
     const std::lock_guard lock(m_lock);
-    if (CTimer* timer = GetTimer(sequence)) timer->Reset();
+    if (CTimer* timer = Find(sequence)) timer->Reset();
 }
 
 void CTimerManager::ResetTimerTotalTime(int sequence, int totalTime) {
     const std::lock_guard lock(m_lock);
-    if (CTimer* timer = GetTimer(sequence)) timer->ResetTotalTime(totalTime);
+    if (CTimer* timer = Find(sequence)) timer->ResetTotalTime(totalTime);
 }
 
 int CTimerManager::GetTimerCurrent(int sequence) {
     const std::lock_guard lock(m_lock);
-    const CTimer* timer = GetTimer(sequence);
+    const CTimer* timer = Find(sequence);
     return timer ? timer->CurrentTime() : -1;
 }
 
 int CTimerManager::GetLeftTime(int sequence) {
     const std::lock_guard lock(m_lock);
-    const CTimer* timer = GetTimer(sequence);
+    const CTimer* timer = Find(sequence);
     return timer ? timer->GetLeftTime() / 1000 : -1;
 }
 

@@ -12,8 +12,9 @@
 namespace plume {
 
 /// The game's millisecond timers, advanced once a frame by the framework component. Handlers
-/// run on the main thread, inside `Update`; every other operation may be called from any thread,
-/// and from a handler, which may add and remove timers, its own included.
+/// run on the main thread, inside `Update`, but outside the manager's lock: every other operation
+/// may be called from any thread without waiting for a handler, and from a handler, which may
+/// add and remove timers, its own included.
 ///
 ///     m_tick = CTimerManager::Instance()->AddTimer(1000, 0, {this, &Countdown::Tick});
 ///
@@ -49,8 +50,8 @@ public:
     void RemoveAllTimer(bool useFrameSync);
     void RemoveAllTimer();
 
-    /// The timer, finished ones that are still listed included; null if there is none. Good only
-    /// until the timer leaves its list.
+    /// The timer, finished ones that are still listed included; null if there is none. Main
+    /// thread only, and good only until the timer leaves its list.
     CTimer* GetTimer(int sequence);
     void PauseTimer(int sequence);
     void ResumeTimer(int sequence);
@@ -66,13 +67,15 @@ private:
 
     void Init() override;
     void Pass(TimerList& timers, int delta);
+    /// The caller holds the lock.
+    CTimer* Find(int sequence);
     TimerList& List(bool useFrameSync) {
         return m_timers[static_cast<int>(useFrameSync ? enTimerType::FrameSync
                                                       : enTimerType::Normal)];
     }
 
-    /// Re-entrant, because handlers run inside a pass and may add and remove timers.
-    std::recursive_mutex m_lock;
+    /// Guards the lists and the sequence; never held while a handler runs.
+    std::mutex m_lock;
     std::array<TimerList, 2> m_timers;
     int m_timerSequence = 0;
 };

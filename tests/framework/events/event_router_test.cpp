@@ -13,10 +13,14 @@ namespace {
 
 class EventRouterTest : public ::testing::Test {
 protected:
-    EventRouterTest() { EventRouter::CreateInstance(); }
     ~EventRouterTest() override { EventRouter::DestroyInstance(); }
 
-    EventRouter& router = *EventRouter::Instance();
+    static EventRouter& Created() {
+        EventRouter::CreateInstance();
+        return *EventRouter::Instance();
+    }
+
+    EventRouter& router = Created();
     LogCapture log;
 };
 

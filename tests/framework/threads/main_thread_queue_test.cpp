@@ -61,13 +61,13 @@ TEST_F(QueueTest, DelayedActionsWaitForGameTimeAndKeepTheOrderTheyWereQueuedIn) 
     engine.Frames(100, kTenth);
     ASSERT_NEAR(Time::GameTime(), 10.0, 1e-3);
     LoomUtil::QueueOnMainThread(Note("late"), {}, 0.5F);
-    LoomUtil::QueueOnMainThread(Note("early"), {}, 0.3F);
-    LoomUtil::QueueOnMainThread(Note("twice"), {}, 0.3F);
-    LoomUtil::QueueOnMainThread(Note("twice"), {}, 0.3F);
-    engine.Frames(4, kTenth);
+    LoomUtil::QueueOnMainThread(Note("early"), {}, 0.25F);
+    LoomUtil::QueueOnMainThread(Note("twice"), {}, 0.25F);
+    LoomUtil::QueueOnMainThread(Note("twice"), {}, 0.25F);
+    engine.Frames(3, kTenth);
     EXPECT_EQ(heard, (std::vector<std::string>{"early", "twice", "twice"}));
     heard.clear();
-    engine.Frames(4, kTenth);
+    engine.Frame(kTenth);
     EXPECT_TRUE(heard.empty());
     engine.Frame(kTenth);
     EXPECT_EQ(heard, std::vector<std::string>{"late"});

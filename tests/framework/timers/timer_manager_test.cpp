@@ -1,6 +1,9 @@
 #include "framework/timers/timer_manager.h"
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,10 +17,14 @@ constexpr float kFrame = 1.0F / 60;
 
 class TimerTest : public ::testing::Test {
 protected:
-    TimerTest() { CTimerManager::CreateInstance(); }
     ~TimerTest() override { CTimerManager::DestroyInstance(); }
 
-    CTimerManager& timers = *CTimerManager::Instance();
+    static CTimerManager& Created() {
+        CTimerManager::CreateInstance();
+        return *CTimerManager::Instance();
+    }
+
+    CTimerManager& timers = Created();
     std::vector<int> fired;
     CTimer::OnTimeUpHandler record{kNoOwner, [this](int sequence) { fired.push_back(sequence); }};
 
@@ -131,6 +138,25 @@ TEST_F(TimerTest, HandlersMayChangeTheListsThatArePassed) {
     timers.Update(kFrame);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(timers.GetTimer(inner), nullptr);
+}
+
+TEST_F(TimerTest, AnotherThreadAddsATimerWithoutWaitingForAHandler) {
+    std::atomic<int> added = 0;
+    bool addedDuringTheHandler = false;
+    timers.AddTimer(0, 1, {kNoOwner, [&] {
+                               std::thread([&] { added = timers.AddTimer(0, 1, record); }).detach();
+                               const auto giveUp =
+                                   std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                               while (added == 0 && std::chrono::steady_clock::now() < giveUp) {
+                                   std::this_thread::yield();
+                               }
+                               addedDuringTheHandler = added != 0;
+                           }});
+    timers.Update(kFrame);
+    EXPECT_TRUE(addedDuringTheHandler);
+    while (added == 0) std::this_thread::yield();
+    timers.Update(kFrame);
+    EXPECT_EQ(fired, std::vector<int>{added});
 }
 
 TEST_F(TimerTest, RemovesByHandlerAndLeavesTheSynchronisedListAlone) {
