@@ -69,7 +69,7 @@ std::size_t ShapedText::TrimmedEnd(std::size_t begin, std::size_t end) const {
     return end;
 }
 
-struct TextShaper::Helpers {
+struct TextShaper::Iterators {
     std::unique_ptr<UBiDi, BidiDeleter> bidi{ubidi_open()};
     std::map<std::string, std::unique_ptr<UBreakIterator, BreakDeleter>, std::less<>> lineBreaks;
     // Scratch, kept to spare allocations.
@@ -96,7 +96,7 @@ struct TextShaper::Helpers {
     }
 };
 
-TextShaper::TextShaper() : m_helpers(std::make_unique<Helpers>()) {}
+TextShaper::TextShaper() : m_iterators(std::make_unique<Iterators>()) {}
 TextShaper::~TextShaper() = default;
 
 std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, const TextStyle& style,
@@ -156,7 +156,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
                                       : style.direction == TextDirection::RightToLeft
                                           ? 1
                                           : UBIDI_DEFAULT_LTR;
-    UBiDi* bidi = m_helpers->bidi.get();
+    UBiDi* bidi = m_iterators->bidi.get();
     ubidi_setPara(bidi, text.data(), length, paragraphLevel, nullptr, &status);
     if (const UBiDiLevel* resolved = U_SUCCESS(status) ? ubidi_getLevels(bidi, &status) : nullptr;
         resolved && U_SUCCESS(status)) {
@@ -164,7 +164,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     }
 
     // The script of each unit: characters of any script take that of their neighbours.
-    std::vector<UScriptCode>& scripts = m_helpers->scripts;
+    std::vector<UScriptCode>& scripts = m_iterators->scripts;
     scripts.assign(text.size(), USCRIPT_COMMON);
     UScriptCode last = USCRIPT_COMMON;
     for (std::int32_t i = 0; i < length;) {
@@ -185,7 +185,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
 
     // The font of each unit: the first of the chain that has the character, except that marks,
     // spaces and punctuation stay with the font before them while it has them.
-    std::vector<const Font*>& fonts = m_helpers->fonts;
+    std::vector<const Font*>& fonts = m_iterators->fonts;
     fonts.assign(text.size(), nullptr);
     const Font* previous = nullptr;
     for (std::int32_t i = 0; i < length;) {
@@ -247,7 +247,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     for (std::size_t i = 1; i <= text.size(); ++i) shaped.advances[i] += shaped.advances[i - 1];
 
     // Where lines may break, by the rules of the language.
-    if (UBreakIterator* lineBreaks = m_helpers->LineBreaks(language)) {
+    if (UBreakIterator* lineBreaks = m_iterators->LineBreaks(language)) {
         status = U_ZERO_ERROR;
         ubrk_setText(lineBreaks, text.data(), length, &status);
         for (std::int32_t at = ubrk_first(lineBreaks); at != UBRK_DONE && U_SUCCESS(status);

@@ -69,7 +69,7 @@ struct ShapedText {
 
 /// Makes shaped text: reads markup, finds the font of each character in a chain, resolves bidi
 /// levels and scripts, shapes each run and finds the line breaks of the language. It keeps its
-/// helpers from one text to the next. Main thread only.
+/// iterators from one text to the next. Main thread only.
 class TextShaper {
 public:
     TextShaper();
@@ -84,9 +84,9 @@ public:
                                             std::span<const Font* const> chain);
 
 private:
-    struct Helpers;
+    struct Iterators;
 
-    std::unique_ptr<Helpers> m_helpers;
+    std::unique_ptr<Iterators> m_iterators;
 };
 
 }  // namespace plume
