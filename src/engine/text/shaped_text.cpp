@@ -57,6 +57,14 @@ bool IsWeakScript(UScriptCode script) {
     return script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN;
 }
 
+// Whether the tag's first part is the language, as "ko" in "ko", "ko-KR" and "KO_kr".
+bool IsLanguage(std::string_view tag, std::string_view language) {
+    return tag.size() >= language.size() &&
+           EqualsIgnoringCase(tag.substr(0, language.size()), language) &&
+           (tag.size() == language.size() || tag[language.size()] == '-' ||
+            tag[language.size()] == '_');
+}
+
 ScriptTag TagOf(UScriptCode script) {
     const char* name = uscript_getShortName(script);
     return MakeScriptTag(name ? name : "Zyyy");
@@ -85,9 +93,12 @@ struct TextShaper::Iterators {
         const std::string tag = ReplaceAll(language, "_", "-");
         uloc_forLanguageTag(tag.c_str(), locale, sizeof locale, nullptr, &status);
         if (U_FAILURE(status)) locale[0] = '\0';
+        std::string rules = locale;
+        // Japanese reads best broken between phrases, not between any two characters.
+        if (IsLanguage(language, "ja")) rules += "@lw=phrase";
         status = U_ZERO_ERROR;
         std::unique_ptr<UBreakIterator, BreakDeleter> iterator(
-            ubrk_open(UBRK_LINE, locale, nullptr, 0, &status));
+            ubrk_open(UBRK_LINE, rules.c_str(), nullptr, 0, &status));
         if (U_FAILURE(status)) {
             LogWarning("No line breaking for the language {}", language);
             iterator.reset();
@@ -257,6 +268,16 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
             shaped.breaks[static_cast<std::size_t>(at)] =
                 rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT ? ShapedText::Break::Forced
                                                                       : ShapedText::Break::Allowed;
+        }
+        // Korean breaks between words, as its readers expect, and not inside them as between
+        // ideographs.
+        if (IsLanguage(language, "ko")) {
+            for (std::size_t at = 1; at < text.size(); ++at) {
+                if (shaped.breaks[at] == ShapedText::Break::Allowed && !shaped.blanks[at - 1] &&
+                    u_isalnum(text[at - 1]) && u_isalnum(text[at])) {
+                    shaped.breaks[at] = ShapedText::Break::None;
+                }
+            }
         }
         // The iterator must not keep the text, which goes with the result.
         static constexpr UChar kNothing[] = {0};

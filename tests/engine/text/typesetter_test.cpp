@@ -98,23 +98,36 @@ TEST_F(TypesetterTest, ARightToLeftParagraphPutsItsFirstWordOnTheRight) {
     EXPECT_EQ(latin.front()->sourceOffset, 9U);
 }
 
-TEST_F(TypesetterTest, ThaiBreaksBetweenWords) {
-    // "Thai is very easy": five words with no space between them.
-    const std::string text =
-        "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32"
-        "\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27";
-    const std::vector<std::uint32_t> wordStarts = {0, 12, 21, 33, 42};
-    TextStyle style = StyleFor("th", 40);
-    const auto whole = Lay(text, style);
-    ASSERT_EQ(whole->lines.size(), 1U);
-    const auto layout = Lay(text, style, {whole->lines[0].rect.size.x * 0.45F, 1000});
-    ASSERT_GE(layout->lines.size(), 2U);
-    for (const TextLine& line : layout->lines) {
-        EXPECT_NE(std::find(wordStarts.begin(), wordStarts.end(), line.sourceBegin),
-                  wordStarts.end())
-            << "a line starts inside a word, at byte " << line.sourceBegin;
+TEST_F(TypesetterTest, ThaiAndKoreanBreakBetweenWords) {
+    struct Case {
+        std::string language;
+        std::string text;
+        std::vector<std::uint32_t> wordStarts;  // in bytes
+    };
+    const std::vector<Case> cases = {
+        // "Thai is very easy": five words with no space between them.
+        {"th",
+         "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14"
+         "\u0E40\u0E14\u0E35\u0E22\u0E27",
+         {0, 12, 21, 33, 42}},
+        // Korean words are spaced, and its syllables would break like ideographs.
+        {"ko",
+         "\uAC19\uC740 \uBB3C\uAC74 \uC138 \uAC1C\uB97C \uBAA8\uC73C\uC138\uC694",
+         {0, 7, 14, 18, 25}},
+    };
+    for (const Case& c : cases) {
+        const TextStyle style = StyleFor(c.language, 40);
+        const auto whole = Lay(c.text, style);
+        ASSERT_EQ(whole->lines.size(), 1U);
+        const auto layout = Lay(c.text, style, {whole->lines[0].rect.size.x * 0.45F, 1000});
+        ASSERT_GE(layout->lines.size(), 2U) << c.language;
+        for (const TextLine& line : layout->lines) {
+            EXPECT_NE(std::find(c.wordStarts.begin(), c.wordStarts.end(), line.sourceBegin),
+                      c.wordStarts.end())
+                << c.language << ": a line starts inside a word, at byte " << line.sourceBegin;
+        }
     }
-    EXPECT_EQ(layout->glyphs.front().font->Family(), "Noto Sans Thai");
+    EXPECT_EQ(Lay(cases[0].text, StyleFor("th"))->glyphs.front().font->Family(), "Noto Sans Thai");
 }
 
 TEST_F(TypesetterTest, IdeographsTakeTheFaceOfTheirLanguage) {
