@@ -271,6 +271,7 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
 
     // An empty text has one empty line, where a caret would stand.
     if (length == 0) addLine(0, 0);
+    bool cutWord = false;
     std::size_t lineStart = 0;
     std::size_t scan = 0;
     std::size_t lastFit = 0;  // 0: no break yet where the line would fit
@@ -302,6 +303,7 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
                 end = cut;
             }
             if (end == 0) end = first != 0 ? first : at;
+            cutWord = true;
         }
         addLine(lineStart, end);
         lineStart = end;
@@ -309,8 +311,9 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
         lastFit = 0;
     }
 
+    // A word cut in two does not fit: shrinking goes on until it needs no cut.
     float height = 0;
-    bool fits = true;
+    bool fits = !cutWord;
     for (const Scratch::Line& line : lines) {
         height += line.height;
         fits = fits && line.width <= room.x + kSlack;

@@ -41,7 +41,8 @@ public:
     /// `pixelsPerUnit` is the density of the screen that shows it, so that glyphs are rendered
     /// at its own pixels and never blurred. Invalid UTF-8 and characters that no font has show
     /// as a replacement mark. Text that does not fit overflows the box rather than being cut,
-    /// and says so in `fits`; a word wider than a wrapping box is cut between its letters.
+    /// and says so in `fits`. A word wider than a wrapping box is cut between its letters, where
+    /// shrinking cannot spare it.
     /// For the size that text would take by itself, lay it out without wrapping in a box as
     /// large as need be: `extent` is that size.
     std::shared_ptr<const TextLayout> Lay(std::string_view text, const TextStyle& style,

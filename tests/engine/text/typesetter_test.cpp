@@ -273,6 +273,16 @@ TEST_F(TypesetterTest, ShrinkingTakesTheLargestSizeThatFits) {
     EXPECT_FALSE(crammed->fits);
     EXPECT_EQ(crammed->fontSize, 12);
 
+    // A long word shrinks rather than being cut, until only cutting helps.
+    const std::string word = "Donaudampfschifffahrtsgesellschaft";
+    const auto shrunk = Lay(word, style, {400, 200});
+    EXPECT_TRUE(shrunk->fits);
+    EXPECT_EQ(shrunk->lines.size(), 1U);
+    const auto cut = Lay(word, style, {100, 200});
+    EXPECT_FALSE(cut->fits);
+    EXPECT_GT(cut->lines.size(), 1U);
+    EXPECT_EQ(cut->fontSize, 12);
+
     // Without wrapping, a line shrinks until it is as narrow as the box.
     style.wrap = false;
     const auto single = Lay(text, style, {400, 120});
