@@ -157,12 +157,18 @@ std::string NameOf(void* address) {
 
 }  // namespace
 
-CallStack CallStack::Capture() {
-    std::array<void*, kMostFrames + 1> frames{};
+// Not inlined, so that its return address is in its caller.
+[[gnu::noinline]] CallStack CallStack::Capture() {
+    std::array<void*, kMostFrames + 2> frames{};
     const int count = ::backtrace(frames.data(), static_cast<int>(frames.size()));
+    // The stack starts at the caller. Before it lie this function and, in some builds, a wrapper
+    // of `backtrace` itself.
+    void* const caller = __builtin_return_address(0);
+    const auto end = frames.begin() + count;
+    auto first = std::find(frames.begin(), end, caller);
+    if (first == end) first = frames.begin() + std::min(count, 1);
     CallStack stack;
-    // The first frame is this function.
-    if (count > 1) stack.m_frames.assign(frames.begin() + 1, frames.begin() + count);
+    stack.m_frames.assign(first, std::min(end, first + kMostFrames));
     return stack;
 }
 
