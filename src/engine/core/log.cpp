@@ -15,6 +15,8 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
+#include "engine/core/failure.h"
+
 namespace plume {
 
 namespace {
@@ -84,7 +86,9 @@ public:
                 try {
                     (*sink)(line);
                 } catch (...) {
-                    // A broken listener must not break the writer; nothing is left to tell it to.
+                    // A broken listener must not break the writer, and telling the log of it
+                    // would come back here.
+                    CountEscapedException();
                 }
             }
         }
@@ -137,7 +141,7 @@ LogLine MakeLine(Severity severity, std::string text, bool withCallStack) {
     return line;
 }
 
-/// A readable name for the code at an address, or none.
+/// The function and module of the code at an address, as far as they are known.
 std::string NameOf(void* address) {
     Dl_info info{};
     if (::dladdr(address, &info) == 0) return fmt::format("{}", address);

@@ -77,7 +77,11 @@ Settings Settings::Defaults(const std::filesystem::path& dataFolder) {
 
 void Settings::OverrideFrom(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return;
+    if (!text) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return;
+        throw DataError(fmt::format("{}: cannot be read", file.string()));
+    }
 
     // All or nothing: a file that is wrong in one place changes no setting.
     Settings changed = *this;

@@ -69,6 +69,9 @@ TEST_F(SettingsTest, DefaultsAreOverriddenByTheFileThenByTheCommandLine) {
 
     settings.OverrideFrom(Write("missing/none.json", "{}").parent_path() / "absent.json");
     EXPECT_EQ(settings.Number("screen.width"), 1080);
+    // A folder where the file should be is no missing file.
+    const std::filesystem::path folder = Write("folder/inside.json", "{}").parent_path();
+    EXPECT_THAT(ErrorOf([&] { settings.OverrideFrom(folder); }), HasSubstr("cannot be read"));
 }
 
 TEST_F(SettingsTest, WrongFilesNameTheFileAndThePlace) {
