@@ -8,6 +8,9 @@
 namespace plume {
 namespace {
 
+using tween_tests::Probe;
+using tween_tests::TweenTest;
+
 using TweenAllocationTest = TweenTest;
 
 TEST_F(TweenAllocationTest, RunningTweensAllocateNothingFromStepToStep) {

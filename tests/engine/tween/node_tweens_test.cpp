@@ -11,6 +11,8 @@
 namespace plume {
 namespace {
 
+using tween_tests::TweenTest;
+
 using NodeTweensTest = TweenTest;
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4F) {
