@@ -1,6 +1,7 @@
 #include "engine/scene/component_registry.h"
 
 #include "engine/core/failure.h"
+#include "engine/render/render_components.h"
 
 namespace plume {
 
@@ -25,8 +26,9 @@ std::string_view ComponentRegistry::NameOf(const ComponentType& type) const {
     return {};
 }
 
-void RegisterEngineComponents(ComponentRegistry& /*registry*/) {
+void RegisterEngineComponents(ComponentRegistry& registry) {
     // Each engine folder that has components adds them here, through a function of its own.
+    RegisterRenderComponents(registry);
 }
 
 }  // namespace plume
