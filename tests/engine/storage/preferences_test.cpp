@@ -198,6 +198,11 @@ TEST(Preferences, AKillAtAnyInstantKeepsEveryFinishedFrameAndNoHalfFrame) {
         ASSERT_GE(frame, lastFinished) << "kill " << kill;
         ASSERT_LE(frame, lastFinished + 1) << "kill " << kill;
         lastFinished = frame;
+        if (frame == 0) {
+            // Killed before its first commit: nothing at all is stored.
+            ASSERT_FALSE(Prefs::Has("coins") || Prefs::Has("receipt") || Prefs::Has("note1"));
+            continue;
+        }
         ASSERT_EQ(Prefs::GetInt("coins") + Prefs::GetInt("boosters"), kPurse);
         ASSERT_EQ(Prefs::GetInt("boosters"), frame);
         ASSERT_EQ(Prefs::GetString("receipt"), fmt::format("{:>2000}", frame));
