@@ -188,6 +188,7 @@ TEST_F(NodeTweensTest, ASpeedBasedMoveTakesItsTimeFromTheDistance) {
 }
 
 TEST_F(NodeTweensTest, ADestroyedNodeEndsItsTweensAndNoneStartOnAGoneOne) {
+    const int escapedBefore = EscapedExceptionCount();
     const Ref<Node> node = Node::Create("doomed");
     const Tween move = Tweens::Move(node, {1, 0, 0}, 1);
     const Tween scale = Tweens::Scale(node, 2, 1).SetDelay(0.5F);
@@ -198,7 +199,7 @@ TEST_F(NodeTweensTest, ADestroyedNodeEndsItsTweensAndNoneStartOnAGoneOne) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(scale.IsActive());
     EXPECT_FALSE(Tweens::Move(node, {1, 0, 0}, 1).IsActive());
-    EXPECT_EQ(EscapedExceptionCount(), 0);
+    EXPECT_EQ(EscapedExceptionCount() - escapedBefore, 0);
 }
 
 }  // namespace

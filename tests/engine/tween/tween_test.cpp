@@ -185,6 +185,7 @@ TEST_F(TweensTest, TweensAreKilledByTargetOrId) {
 }
 
 TEST_F(TweensTest, AGoneTargetOrOwnerEndsItsTweens) {
+    const int escapedBefore = EscapedExceptionCount();
     auto target = std::make_unique<Probe>();
     auto owner = std::make_unique<Probe>();
     std::vector<float> values;
@@ -199,7 +200,7 @@ TEST_F(TweensTest, AGoneTargetOrOwnerEndsItsTweens) {
     EXPECT_FALSE(onTarget.IsActive());
     EXPECT_FALSE(ofOwner.IsActive());
     EXPECT_EQ(values.size(), 2U);
-    EXPECT_EQ(EscapedExceptionCount(), 0);
+    EXPECT_EQ(EscapedExceptionCount() - escapedBefore, 0);
 }
 
 TEST_F(TweensTest, ATweenStartedInACallbackMovesInTheNextFrame) {
@@ -251,12 +252,13 @@ TEST_F(TweensTest, ATweenMayKillOrCompleteItselfFromItsOwnCallback) {
 }
 
 TEST_F(TweensTest, AFailingTweenIsReportedAndEndedWhileTheOthersGoOn) {
+    const int escapedBefore = EscapedExceptionCount();
     Probe probe;
     Tweens::Custom(
         nullptr, 1, [] { return 1.F; }, [](float) { throw std::runtime_error("broken"); });
     Tweens::Value(0, 1, 1, {&probe, &Probe::Set});
     Frames(3);
-    EXPECT_EQ(EscapedExceptionCount(), 1);
+    EXPECT_EQ(EscapedExceptionCount() - escapedBefore, 1);
     EXPECT_EQ(probe.seen.size(), 3U);
 }
 
