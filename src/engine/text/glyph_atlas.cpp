@@ -21,16 +21,6 @@ std::uint16_t Quarters(float pixels) {
 
 }  // namespace
 
-PixelRect PixelRect::United(const PixelRect& other) const {
-    if (Empty()) return other;
-    if (other.Empty()) return *this;
-    const int left = std::min(x, other.x);
-    const int bottom = std::min(y, other.y);
-    const int right = std::max(x + width, other.x + other.width);
-    const int top = std::max(y + height, other.y + other.height);
-    return {left, bottom, right - left, top - bottom};
-}
-
 AtlasPage::AtlasPage()
     : m_pixels(static_cast<std::size_t>(kSize) * kSize, 0),
       m_changed(PixelRect{0, 0, kSize, kSize}) {}

@@ -11,20 +11,6 @@
 
 namespace plume {
 
-/// A rectangle of pixels on an atlas page: columns from the left, rows from row 0.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool Empty() const { return width <= 0 || height <= 0; }
-    /// The smallest rectangle that holds both.
-    PixelRect United(const PixelRect& other) const;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 /// One texture's worth of glyph coverage, 8 bits a pixel. The renderer uploads what changed.
 class AtlasPage {
 public:
