@@ -77,6 +77,22 @@ TEST_F(TweensTest, ThePropertyIsReadWhenTheDelayIsOver) {
     EXPECT_EQ(gauge.Get(), 1);
 }
 
+TEST_F(TweensTest, AColourFadesByItsParts) {
+    struct Tint : Object {
+        Color Get() const { return color; }
+        void Set(Color value) { color = value; }
+        Color color = kWhite;
+    } tint;
+    Tweens::Property(Ref<Tint>(&tint), &Tint::Get, &Tint::Set, kWhite.WithAlpha(0), 0.5F)
+        .SetEase(Ease::Linear)
+        .SetSpeedBased();
+    // A colour's way is 1 long, whatever changes in it.
+    Frames(8);
+    EXPECT_EQ(tint.color, (Color{1, 1, 1, 0.75F}));
+    Frames(24);
+    EXPECT_EQ(tint.color, kWhite.WithAlpha(0));
+}
+
 TEST_F(TweensTest, LoopsRestartGoBackOrGoOn) {
     struct Case {
         LoopKind kind;
