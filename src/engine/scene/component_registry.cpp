@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/failure.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_components.h"
 
 namespace plume {
 
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Each engine folder that has components adds them here, through a function of its own.
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
 }
 
 }  // namespace plume

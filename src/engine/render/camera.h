@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace plume {
+
+class Fields;
+
+enum class Projection { Perspective, Orthographic };
+
+/// What a camera does to its part of the picture before it draws.
+enum class CameraClear {
+    /// Fills it with the clear colour; the depth is cleared too.
+    Color,
+    /// Keeps what earlier cameras drew, and draws over it.
+    DepthOnly,
+    Nothing,
+};
+
+/// A view into the scene, looking along its node's z axis with y up. Cameras draw in the order
+/// of their depth, each into its viewport of the screen, the renderers on the layers of its mask.
+///
+/// Its conversions work with no graphics context, in screen pixels from the lower left
+/// (`Screen::Size()`); a screen point's z is the distance from the camera along its view.
+class Camera final : public Component {
+public:
+    Projection projection = Projection::Perspective;
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5;
+    /// The distances between which anything is seen, in world units.
+    float nearClip = 0.3F;
+    float farClip = 1000;
+    /// Lower depths draw first.
+    float depth = 0;
+    CameraClear clear = CameraClear::Color;
+    Color clearColor = Color::FromHex(0x30364A);
+    LayerMask cullingMask = kAllLayers;
+    /// The part of the screen that it draws into, in fractions of it.
+    Rect viewport{{0, 0}, {1, 1}};
+
+    /// The active camera tagged "MainCamera" with the lowest depth; empty if there is none.
+    static Ref<Camera> Main();
+
+    /// Replaces the projection made from the fields above, until `ResetProjection`.
+    void SetProjectionMatrix(const Mat4& projection);
+    void ResetProjection();
+
+    /// The viewport in screen pixels.
+    Rect PixelRect() const;
+    /// Width over height of the viewport.
+    float Aspect() const;
+
+    /// From the world to the camera's space, with its z negated as the graphics card wants.
+    Mat4 ViewMatrix() const;
+    /// From the camera's space to the unit cube.
+    Mat4 ProjectionMatrix() const;
+
+    /// The screen point of a world point; z is its distance in front of the camera.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// The world point at a screen point's x and y and its distance z in front of the camera.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// Like `WorldToScreenPoint`, with x and y in fractions of the viewport.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    /// The ray from the near plane through the screen point.
+    Ray ScreenPointToRay(Vec2 screen) const;
+
+    void Describe(Fields& fields) override;
+
+    /// Every enabled camera, oldest first.
+    static std::span<Camera* const> AllEnabled();
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    Mat4 ViewProjection() const;
+
+    std::optional<Mat4> m_customProjection;
+};
+
+}  // namespace plume

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace plume {
+
+/// A picture in memory: RGBA, one byte each, in sRGB, rows from the top.
+struct Image {
+    IVec2 size{0};
+    std::vector<std::uint8_t> pixels;
+
+    /// The colour of a pixel, from the upper left.
+    std::uint32_t At(int x, int y) const;
+
+    friend bool operator==(const Image&, const Image&) = default;
+};
+
+/// The same picture always gives the same bytes.
+std::string EncodePng(const Image& image);
+/// Throws `DataError` with the path if the file cannot be written.
+void WritePng(const std::filesystem::path& path, const Image& image);
+
+}  // namespace plume

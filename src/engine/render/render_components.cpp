@@ -1,0 +1,16 @@
+#include "engine/render/render_components.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/component_registry.h"
+
+namespace plume {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Add<Camera>("Camera");
+    registry.Add<MeshRenderer>("MeshRenderer");
+    registry.Add<Light>("Light");
+}
+
+}  // namespace plume

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/service.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/image.h"
+#include "engine/render/light.h"
+
+namespace plume {
+
+/// What the quality level buys.
+struct RenderQuality {
+    Shadows shadows = Shadows::Soft;
+    /// The side of the shadow map, in its pixels.
+    int shadowMapSize = 2048;
+    /// Samples a pixel for smooth edges; 1 is none.
+    int antiAliasing = 4;
+};
+
+/// Where the whole screen lies in a surface: as large as fits, in the middle, in its pixels.
+struct ScreenFit {
+    Vec2 corner{0};
+    /// Surface pixels a screen pixel.
+    float scale = 1;
+
+    Rect Area() const;
+    /// From surface pixels (from the lower left) to screen pixels, and back.
+    Vec2 ToScreen(Vec2 surface) const { return (surface - corner) / scale; }
+    Vec2 ToSurface(Vec2 screen) const { return corner + screen * scale; }
+};
+ScreenFit FitScreen(IVec2 surface);
+
+/// Draws the scene: the cameras by depth, each with its renderers and canvases, then the overlay
+/// canvases. It only reads the scene. With no graphics context it draws nothing and the game
+/// runs as ever; with a window's it draws each frame in which anything seen may have changed,
+/// at the window's own pixel density, the screen fitted whole into the window.
+class Renderer final : public Service<Renderer> {
+public:
+    /// The levels of the quality setting, from 0 (fastest) to 5 (finest).
+    static constexpr int kHighestQualityLevel = 5;
+
+    Renderer();
+    ~Renderer() override;
+
+    /// Draws with this context from now on; null lets go of the current one, which is
+    /// destroyed, with what the renderer keeps on its graphics card.
+    void Attach(std::unique_ptr<GraphicsContext> context);
+    bool HasContext() const { return m_context != nullptr; }
+
+    /// Also sets the anti-aliasing that goes with the level. Out of range is clamped.
+    void SetQualityLevel(int level);
+    int QualityLevel() const { return m_qualityLevel; }
+    /// Samples a pixel: 1 (none), 2, 4 or 8; as many as the graphics card has at most.
+    void SetAntiAliasing(int samples);
+    const RenderQuality& Quality() const { return m_quality; }
+
+    /// Makes the next frame draw even if nothing that the renderer watches has changed.
+    void RequestRedraw() { m_redrawRequested = true; }
+
+    /// Draws the screen as it is now into a picture of `Screen::Size()`. Throws `DataError` if
+    /// there is no graphics context.
+    Image DrawScreen();
+
+    /// How many of the surface's pixels a screen pixel covers, as fitted into it last.
+    float SurfaceScale() const { return m_surfaceScale; }
+
+    /// What the last frame drew.
+    struct Statistics {
+        int frames = 0;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+    const Statistics& LastFrame() const { return m_statistics; }
+
+    void Present() override;
+
+private:
+    class Gpu;
+
+    /// Draws into the surface if it is due; true if it did.
+    bool DrawIfChanged();
+    std::uint64_t SceneSignature() const;
+
+    std::unique_ptr<GraphicsContext> m_context;
+    std::unique_ptr<Gpu> m_gpu;
+    int m_qualityLevel = kHighestQualityLevel;
+    RenderQuality m_quality;
+    bool m_redrawRequested = true;
+    std::optional<std::uint64_t> m_drawnSignature;
+    float m_surfaceScale = 1;
+    Statistics m_statistics;
+};
+
+}  // namespace plume

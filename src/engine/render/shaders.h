@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+// The programs that the renderer draws with, in GLSL ES 3.00. Vertex attributes:
+//   0 position, 1 normal, 2 colour; 3 to 5 the rows of the model matrix and 6 to 8 the rows of
+//   the normal matrix, once an instance; 2D shapes use 0 position, 1 texture place, 2 colour.
+
+namespace plume::shaders {
+
+/// Places a mesh's instances and passes on what the surface programs need.
+extern const std::string_view kMeshVertex;
+extern const std::string_view kLitFragment;
+extern const std::string_view kUnlitFragment;
+
+/// Pushes the back faces out by a width in pixels, from the middle of the shape.
+extern const std::string_view kOutlineVertex;
+extern const std::string_view kFlatFragment;
+
+/// Only the depth, as seen from the light.
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
+
+extern const std::string_view kFlatVertex2D;
+extern const std::string_view kFragment2D;
+
+}  // namespace plume::shaders

@@ -1,0 +1,98 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include <fmt/core.h>
+#include <stb_image.h>
+
+#include "engine/content/content_source.h"
+#include "engine/core/failure.h"
+
+namespace plume {
+
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.width == 0 || a.height == 0) return b;
+    if (b.width == 0 || b.height == 0) return a;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+std::size_t PixelBytes(IVec2 size, PixelFormat format) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+           static_cast<std::size_t>(BytesPerPixel(format));
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Read(const ContentSource& source, const std::string& path) {
+    const std::optional<std::string> bytes = source.Read(path + ".png");
+    if (!bytes) return nullptr;
+    return FromPng(*bytes, path + ".png");
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes, std::string_view what) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* decoded =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!decoded) {
+        throw DataError(
+            fmt::format("{}: not a picture that can be read ({})", what, stbi_failure_reason()));
+    }
+    const IVec2 size{width, height};
+    std::vector<std::uint8_t> pixels(decoded, decoded + PixelBytes(size, PixelFormat::Rgba8));
+    stbi_image_free(decoded);
+    return std::make_shared<Texture>(size, PixelFormat::Rgba8, std::move(pixels));
+}
+
+Texture::Texture(IVec2 size, PixelFormat format)
+    : Texture(size, format, std::vector<std::uint8_t>(PixelBytes(size, format))) {}
+
+Texture::Texture(IVec2 size, PixelFormat format, std::vector<std::uint8_t> pixels)
+    : m_size(size), m_format(format), m_pixels(std::move(pixels)), m_changed{0, 0, size.x, size.y} {
+    Expect(size.x > 0 && size.y > 0, "a texture has pixels");
+    Expect(m_pixels.size() == PixelBytes(size, format), "a texture's pixels fill its size");
+}
+
+Texture::~Texture() = default;
+
+void Texture::Update(const PixelRect& region, std::span<const std::uint8_t> pixels) {
+    Expect(region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
+               region.x + region.width <= m_size.x && region.y + region.height <= m_size.y,
+           "an updated region lies inside its texture");
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(region.width) * static_cast<std::size_t>(BytesPerPixel(m_format));
+    Expect(pixels.size() == rowBytes * static_cast<std::size_t>(region.height),
+           "an update brings the region's pixels");
+    if (rowBytes == 0 || region.height == 0) return;
+    const std::size_t stride =
+        static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(BytesPerPixel(m_format));
+    for (int row = 0; row < region.height; ++row) {
+        std::memcpy(m_pixels.data() + (static_cast<std::size_t>(region.y + row) * stride) +
+                        static_cast<std::size_t>(region.x * BytesPerPixel(m_format)),
+                    pixels.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+    }
+    m_changed = Union(m_changed, region);
+    ++m_revision;
+}
+
+void Texture::SetSmooth(bool smooth) {
+    if (smooth == m_smooth) return;
+    m_smooth = smooth;
+    ++m_revision;
+}
+
+PixelRect Texture::TakeChangedRegion() const {
+    return std::exchange(m_changed, PixelRect{});
+}
+
+}  // namespace plume

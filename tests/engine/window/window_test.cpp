@@ -1,0 +1,93 @@
+#include "engine/window/window.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "support/test_engine.h"
+
+namespace plume {
+namespace {
+
+constexpr const char* kTitle = "Plume window under test";
+
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+/// The pointer events of the frames until one goes down, at most a few seconds' worth.
+std::optional<PointerInput> WaitForPress(Window& window, TestEngine& engine) {
+    for (int frame = 0; frame < 300; ++frame) {
+        engine.Clock().Advance();
+        window.Step(engine.Get());
+        for (const InputEvent& event : Input::Instance().Events()) {
+            const auto* pointer = std::get_if<PointerInput>(&event);
+            if (pointer && pointer->phase == PointerInput::Phase::Down) return *pointer;
+        }
+        usleep(10'000);
+    }
+    return std::nullopt;
+}
+
+// The test runs itself once more inside an X server of its own, so that it needs no display.
+TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
+    if (!std::getenv("PLUME_IN_XVFB")) {
+        const int status =
+            std::system(fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24' "
+                                    "{} --gtest_filter=WindowUnderX.*",
+                                    std::filesystem::read_symlink("/proc/self/exe").string())
+                            .c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        return;
+    }
+
+    TestEngine engine;
+    Window window(WindowOptions{kTitle, std::nullopt});
+    // The window fills most of the display's height, in portrait.
+    EXPECT_GT(window.Size().y, 1000);
+    EXPECT_LT(window.Size().x, window.Size().y);
+    window.Step(engine.Get());
+    EXPECT_TRUE(Renderer::Instance().HasContext());
+    EXPECT_EQ(Renderer::Instance().LastFrame().frames, 1);
+
+    const Vec2 target{200, 1000};
+    const Vec2 at = window.ScreenToWindow(target);
+    const std::string id =
+        Output(fmt::format("xdotool search --sync --name '{}' | head -1", kTitle));
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(std::system(fmt::format("xdotool mousemove --sync --window {} {} {} click 1",
+                                      Trim(id), std::lround(at.x), std::lround(at.y))
+                              .c_str()),
+              0);
+
+    const std::optional<PointerInput> press = WaitForPress(window, engine);
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->id, PointerInput::kMouse);
+    // A window point is a little more than a screen pixel here.
+    EXPECT_NEAR(press->position.x, target.x, 1.5);
+    EXPECT_NEAR(press->position.y, target.y, 1.5);
+
+    // Nothing changed on the screen, so nothing more was drawn.
+    const int frames = Renderer::Instance().LastFrame().frames;
+    window.Step(engine.Get());
+    EXPECT_EQ(Renderer::Instance().LastFrame().frames, frames);
+}
+
+}  // namespace
+}  // namespace plume
