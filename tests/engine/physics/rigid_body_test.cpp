@@ -138,6 +138,24 @@ TEST_F(BodyTest, ANodeThatGoesInactiveTakesItsColliderOut) {
     EXPECT_LT(item.holder->Position().y, -0.5F);
 }
 
+TEST_F(BodyTest, ABodyThatGoesWakesWhatLayOnIt) {
+    const Item lower = MakeItem({0, 0.5F, 0});
+    const Item upper = MakeItem({0, 1.5F, 0});
+    Seconds(1.5F);
+    ASSERT_TRUE(upper.body->IsSleeping());
+    ASSERT_NEAR(upper.holder->Position().y, 1.5F, 0.02F);
+    lower.holder->Destroy();
+    Seconds(0.5F);
+    EXPECT_LT(upper.holder->Position().y, 0.7F);
+}
+
+TEST_F(BodyTest, AStaticColliderFollowsItsNode) {
+    floor->SetPosition({0, 0, 0});
+    EXPECT_NEAR(Down(0)->point.y, 1, 0.01F);
+    floor->SetLocalScale({1, 2, 1});
+    EXPECT_NEAR(Down(0)->point.y, 2, 0.01F);
+}
+
 TEST_F(BodyTest, FrozenAxesStayWhereTheyAre) {
     struct Case {
         Freeze frozen;
