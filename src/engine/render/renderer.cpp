@@ -39,7 +39,7 @@ constexpr float kShadowOffsetTexels = 1.5F;
 
 constexpr RenderQuality kQualityLevels[] = {
     {Shadows::None, 1024, 1}, {Shadows::None, 1024, 1}, {Shadows::Hard, 1024, 2},
-    {Shadows::Soft, 2048, 2}, {Shadows::Soft, 2048, 4}, {Shadows::Soft, 2048, 4},
+    {Shadows::Soft, 1024, 2}, {Shadows::Soft, 1024, 4}, {Shadows::Soft, 1024, 4},
 };
 
 /// Light adds up in linear terms; the curve is the one the lit program uses for vertex colours.
@@ -232,7 +232,7 @@ private:
         const Mesh* mesh = nullptr;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// For transparent ones: the distance from the camera, drawn from the far end.
+        /// From the camera, along its view.
         float distance = 0;
         bool receivesShadows = true;
         /// Into `m_placements`.
@@ -330,12 +330,11 @@ void Renderer::Gpu::EnsureTargets(IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_DEPTH24_STENCIL8, size.x,
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_DEPTH_COMPONENT24, size.x,
                                      size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              m_sceneDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
 }
 
 void Renderer::Gpu::DropTargets() {
@@ -558,7 +557,7 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5F)) * glm::scale(Mat4(1), Vec3(0.5F));
     lighting.shadowMatrix = toTexture * lightViewProjection;
     lighting.shadowStrength = key.shadowStrength;
-    lighting.shadowTaps = shadows == Shadows::Soft ? 4 : 1;
+    lighting.shadowTaps = shadows == Shadows::Soft ? 2 : 1;
     lighting.shadowTexel = Vec2(1.0F / static_cast<float>(quality.shadowMapSize));
     lighting.shadowOffset = std::max(high.x - low.x, high.y - low.y) /
                             static_cast<float>(quality.shadowMapSize) * kShadowOffsetTexels;
@@ -658,7 +657,6 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
     glEnable(GL_CULL_FACE);
     // Front faces are clockwise on the screen.
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap ? m_shadowMap : m_white);
@@ -688,10 +686,10 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
             glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, &viewProjection[0][0]);
             if (&program == &m_lit) {
                 glUniform3fv(program["uCameraPosition"], 1, &eye.x);
-                glUniform3fv(program["uToLight"], 1, &lighting.toLight.x);
-                glUniform3fv(program["uLightColor"], 1, &lighting.color.x);
                 glUniform3fv(program["uSkyColor"], 1, &lighting.sky.x);
                 glUniform3fv(program["uGroundColor"], 1, &lighting.ground.x);
+                glUniform3fv(program["uToLight"], 1, &lighting.toLight.x);
+                glUniform3fv(program["uLightColor"], 1, &lighting.color.x);
                 glUniformMatrix4fv(program["uShadowMatrix"], 1, GL_FALSE,
                                    &lighting.shadowMatrix[0][0]);
                 glUniform1f(program["uShadowOffset"], lighting.shadowOffset);
@@ -729,6 +727,12 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         } else {
             glCullFace(GL_BACK);
             glDepthMask(head.queue == 2 ? GL_FALSE : GL_TRUE);
+        }
+        // Blending reads back every sample it writes: only what shows through pays for it.
+        if (head.queue == 2) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
         }
         const Mesh::GpuCopy& copy = Upload(*head.mesh);
         glBindVertexArray(copy.vertexArray);
@@ -862,7 +866,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             if (item.indexCount == 0) continue;
             item.receivesShadows = renderer.receivesShadows;
             item.placement = i;
-            if (item.queue == 2) {
+            {
                 const Vec3 middle(renderer.GetNode().WorldMatrix() *
                                   Vec4(mesh.Data().bounds.Center(), 1));
                 item.distance = -(view * Vec4(middle, 1)).z;
@@ -878,7 +882,9 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
-        return a.receivesShadows < b.receivesShadows;
+        if (a.receivesShadows != b.receivesShadows) return a.receivesShadows < b.receivesShadows;
+        // Near ones first, so that the depth test spares the shading of what they hide.
+        return a.distance < b.distance;
     });
 
     m_canvases.clear();
@@ -931,7 +937,7 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
     m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());

@@ -16,7 +16,7 @@ namespace plume {
 struct RenderQuality {
     Shadows shadows = Shadows::Soft;
     /// The side of the shadow map, in its pixels.
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     /// Samples a pixel for smooth edges; 1 is none.
     int antiAliasing = 4;
 };
