@@ -159,7 +159,14 @@ public:
         m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
         m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
+        m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
         glGenBuffers(1, &m_instanceBuffer);
+        glGenVertexArrays(1, &m_emptyVertexArray);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        m_software = renderer.find("llvmpipe") != std::string_view::npos ||
+                     renderer.find("softpipe") != std::string_view::npos ||
+                     renderer.find("SwiftShader") != std::string_view::npos;
         glGenVertexArrays(1, &m_vertexArray2D);
         glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
 
@@ -176,11 +183,14 @@ public:
         DropShadowMap();
         glDeleteBuffers(1, &m_instanceBuffer);
         glDeleteVertexArrays(1, &m_vertexArray2D);
+        glDeleteVertexArrays(1, &m_emptyVertexArray);
         glDeleteTextures(1, &m_white);
         for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
     }
 
     int MaxSamples() const { return m_maxSamples; }
+    /// Whether the rasteriser runs on the processor, where samples are dear.
+    bool IsSoftware() const { return m_software; }
 
     /// Draws the frame into the multisampled target of `size`, with the screen in `screen`.
     void Draw(IVec2 size, Rect screen, const RenderQuality& quality, Statistics& statistics);
@@ -273,7 +283,8 @@ private:
     Lighting PrepareLighting(const RenderQuality& quality, Statistics& statistics);
     void DrawShadows(const Mat4& lightViewProjection, LayerMask mask, Statistics& statistics);
     void DrawCamera(const Camera& camera, Rect screen, float scale, const Lighting& lighting,
-                    Statistics& statistics);
+                    bool filterEdges, Statistics& statistics);
+    void FilterEdges(Rect viewport, Statistics& statistics);
     void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
                    const Lighting& lighting, Statistics& statistics);
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
@@ -285,7 +296,12 @@ private:
     Program m_outline;
     Program m_shadow;
     Program m_flat2D;
+    Program m_edgeFilter;
     GLuint m_instanceBuffer = 0;
+    GLuint m_emptyVertexArray = 0;
+    bool m_software = false;
+    GLuint m_filterFramebuffer = 0;
+    GLuint m_filterPicture = 0;
     GLuint m_vertexArray2D = 0;
     GLuint m_white = 0;
     GLint m_maxSamples = 1;
@@ -338,6 +354,11 @@ void Renderer::Gpu::EnsureTargets(IVec2 size, int samples) {
 }
 
 void Renderer::Gpu::DropTargets() {
+    if (m_filterFramebuffer) {
+        glDeleteFramebuffers(1, &m_filterFramebuffer);
+        glDeleteTextures(1, &m_filterPicture);
+        m_filterFramebuffer = 0;
+    }
     if (!m_sceneFramebuffer) return;
     glDeleteFramebuffers(1, &m_sceneFramebuffer);
     glDeleteRenderbuffers(1, &m_sceneColor);
@@ -816,8 +837,49 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glBindVertexArray(0);
 }
 
+void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+    if (!m_filterFramebuffer) {
+        glGenTextures(1, &m_filterPicture);
+        glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_targetSize.x, m_targetSize.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        SetFilter(true);
+        glGenFramebuffers(1, &m_filterFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_filterFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_filterPicture,
+                               0);
+    }
+    const auto x = static_cast<GLint>(viewport.min.x);
+    const auto y = static_cast<GLint>(viewport.min.y);
+    const auto width = static_cast<GLsizei>(viewport.size.x);
+    const auto height = static_cast<GLsizei>(viewport.size.y);
+    // The filter reads the picture as it was, so it reads a copy.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_filterFramebuffer);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
+    glViewport(x, y, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    m_edgeFilter.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+    glUniform1i(m_edgeFilter["uPicture"], 0);
+    glUniform2f(m_edgeFilter["uTexel"], 1.0F / static_cast<float>(m_targetSize.x),
+                1.0F / static_cast<float>(m_targetSize.y));
+    glBindVertexArray(m_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++statistics.drawCalls;
+}
+
 void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
-                               const Lighting& lighting, Statistics& statistics) {
+                               const Lighting& lighting, bool filterEdges, Statistics& statistics) {
     const Rect pixels = camera.PixelRect();
     const Vec2 low = glm::round(screen.min + pixels.min * scale);
     const Vec2 high = glm::round(screen.min + pixels.Max() * scale);
@@ -903,6 +965,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             nextCanvas == m_canvases.size() ||
             (nextItem < m_items.size() &&
              m_items[nextItem].sortingOrder <= m_canvases[nextCanvas]->SortingOrder());
+        // The filter smooths what the camera drew before its first canvas, and no text.
+        if (filterEdges && nextItem > 0 && !itemFirst) {
+            FilterEdges(viewport, statistics);
+            filterEdges = false;
+        }
         if (itemFirst) {
             std::size_t end = nextItem;
             const int order = m_items[nextItem].sortingOrder;
@@ -919,11 +986,14 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             DrawList(*m_canvases[nextCanvas++], screen, scale, statistics);
         }
     }
+    if (filterEdges && nextItem > 0) FilterEdges(viewport, statistics);
 }
 
 void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
                          Statistics& statistics) {
-    EnsureTargets(size, std::clamp(quality.antiAliasing, 1, std::max(1, m_maxSamples)));
+    const bool filterEdges = quality.antiAliasing > 1 && quality.smoothing == Smoothing::EdgeFilter;
+    EnsureTargets(size,
+                  filterEdges ? 1 : std::clamp(quality.antiAliasing, 1, std::max(1, m_maxSamples)));
     statistics.drawCalls = 0;
     statistics.triangles = 0;
     ++statistics.frames;
@@ -944,7 +1014,9 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : m_cameras) DrawCamera(*camera, screen, scale, lighting, statistics);
+    for (const Camera* camera : m_cameras) {
+        DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+    }
 
     m_canvases.clear();
     for (const CanvasDrawList* list : CanvasDrawList::All()) {
@@ -999,14 +1071,23 @@ void Renderer::Attach(std::unique_ptr<GraphicsContext> context) {
     g_currentEpoch = g_nextEpoch++;
     m_context = std::move(context);
     m_gpu = std::make_unique<Gpu>();
+    m_quality.smoothing = m_chosenSmoothing.value_or(m_gpu->IsSoftware() ? Smoothing::EdgeFilter
+                                                                         : Smoothing::Multisample);
     SetAntiAliasing(m_quality.antiAliasing);
 }
 
 void Renderer::SetQualityLevel(int level) {
     m_qualityLevel = std::clamp(level, 0, kHighestQualityLevel);
     const int samples = m_quality.antiAliasing;
+    const Smoothing smoothing = m_quality.smoothing;
     m_quality = kQualityLevels[m_qualityLevel];
+    m_quality.smoothing = smoothing;
     if (samples != m_quality.antiAliasing) SetAntiAliasing(m_quality.antiAliasing);
+}
+
+void Renderer::SetSmoothing(Smoothing smoothing) {
+    m_chosenSmoothing = smoothing;
+    m_quality.smoothing = smoothing;
 }
 
 void Renderer::SetAntiAliasing(int samples) {
@@ -1034,6 +1115,7 @@ std::uint64_t Renderer::SceneSignature() const {
     hash.Add(m_quality.shadows);
     hash.Add(m_quality.antiAliasing);
     hash.Add(m_quality.shadowMapSize);
+    hash.Add(m_quality.smoothing);
     for (const Camera* camera : Camera::AllEnabled()) {
         hash.Add(camera->InstanceId());
         hash.Add(camera->IsActive());

@@ -12,6 +12,15 @@
 
 namespace plume {
 
+/// How edges are smoothed when the quality asks for it.
+enum class Smoothing {
+    /// Several samples a pixel, as the graphics card offers.
+    Multisample,
+    /// A filter over the drawn picture that blends along the edges it finds: what a software
+    /// rasteriser can afford, where samples cost as much again as the whole picture.
+    EdgeFilter,
+};
+
 /// What the quality level buys.
 struct RenderQuality {
     Shadows shadows = Shadows::Soft;
@@ -19,6 +28,8 @@ struct RenderQuality {
     int shadowMapSize = 1024;
     /// Samples a pixel for smooth edges; 1 is none.
     int antiAliasing = 4;
+    /// How the smoothing is done; the renderer chooses by the graphics card it is given.
+    Smoothing smoothing = Smoothing::Multisample;
 };
 
 /// Where the whole screen lies in a surface: as large as fits, in the middle, in its pixels.
@@ -56,6 +67,8 @@ public:
     int QualityLevel() const { return m_qualityLevel; }
     /// Samples a pixel: 1 (none), 2, 4 or 8; as many as the graphics card has at most.
     void SetAntiAliasing(int samples);
+    /// Overrides the renderer's choice for the current context and any later one.
+    void SetSmoothing(Smoothing smoothing);
     const RenderQuality& Quality() const { return m_quality; }
 
     /// Makes the next frame draw even if nothing that the renderer watches has changed.
@@ -89,6 +102,7 @@ private:
     std::unique_ptr<Gpu> m_gpu;
     int m_qualityLevel = kHighestQualityLevel;
     RenderQuality m_quality;
+    std::optional<Smoothing> m_chosenSmoothing;
     bool m_redrawRequested = true;
     std::optional<std::uint64_t> m_drawnSignature;
     float m_surfaceScale = 1;

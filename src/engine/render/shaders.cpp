@@ -168,6 +168,51 @@ const std::string_view kShadowFragment = R"(#version 300 es
 void main() {}
 )";
 
+const std::string_view kWholeViewVertex = R"(#version 300 es
+void main() {
+    // One triangle that covers the viewport.
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const std::string_view kEdgeFilterFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+
+float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec2 at = gl_FragCoord.xy * uTexel;
+    vec3 middle = texture(uPicture, at).rgb;
+    float lumaM = Luma(middle);
+    float lumaNW = Luma(texture(uPicture, at + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lumaNE = Luma(texture(uPicture, at + vec2(1.0, 1.0) * uTexel).rgb);
+    float lumaSW = Luma(texture(uPicture, at + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lumaSE = Luma(texture(uPicture, at + vec2(1.0, -1.0) * uTexel).rgb);
+    float lowest = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float highest = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    // Flat areas, most of the picture, keep their pixel.
+    if (highest - lowest < max(0.05, highest * 0.12)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    // Across the edge the light changes most; blend along it, as far as the step is long.
+    vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNE + lumaSE) - (lumaNW + lumaSW));
+    float damping = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+    along = clamp(along * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uPicture, at - along * (1.0 / 6.0)).rgb +
+                       texture(uPicture, at + along * (1.0 / 6.0)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uPicture, at - along * 0.5).rgb +
+                                     texture(uPicture, at + along * 0.5).rgb);
+    float lumaWide = Luma(wide);
+    fragColor = vec4(lumaWide < lowest || lumaWide > highest ? near : wide, 1.0);
+}
+)";
+
 const std::string_view kFlatVertex2D = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
