@@ -63,6 +63,14 @@ std::string NameOfFile(std::string_view fileName) {
     return std::string(name);
 }
 
+/// The node's name; empty if it has none.
+std::string NameIn(const Json& node) {
+    const auto name = node.is_object() ? node.find("name") : node.end();
+    if (!node.is_object() || name == node.end()) return {};
+    if (!name->is_string()) throw DataError(fmt::format("a name is a text, not {}", name->dump()));
+    return name->get<std::string>();
+}
+
 /// Puts the values of the parameters in the place of "$name", and leaves out what becomes null.
 void Substitute(Json& json, const Json& values) {
     if (json.is_string()) {
@@ -73,10 +81,17 @@ void Substitute(Json& json, const Json& values) {
                 return;
             }
         }
+        if (text.find('$') == std::string::npos) return;
+        // Inside a longer text; the longest names first, so that "$size" leaves "$sizeX" alone.
+        std::vector<std::pair<std::string, const Json*>> names;
+        for (const auto& [name, value] : values.items()) names.emplace_back(name, &value);
+        std::sort(names.begin(), names.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         std::string replaced = text;
-        for (const auto& [name, value] : values.items()) {
-            if (!value.is_string() && !value.is_number()) continue;
-            const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+        for (const auto& [name, value] : names) {
+            if (!value->is_string() && !value->is_number()) continue;
+            const std::string shown =
+                value->is_string() ? value->get<std::string>() : value->dump();
             replaced = ReplaceAll(replaced, "$" + name, shown);
         }
         json = std::move(replaced);
@@ -99,16 +114,29 @@ public:
         : m_fileName(std::move(fileName)), m_source(source) {}
 
     std::unique_ptr<Node> Read(std::string_view text) {
+        try {
+            return ReadFile(text);
+        } catch (const DataError& error) {
+            // Every message names a file: this one, or a piece that it uses.
+            const std::string_view message = error.what();
+            if (message.starts_with(m_fileName) || message.starts_with(kFolder)) throw;
+            throw DataError(fmt::format("{}: {}", m_fileName, message));
+        }
+    }
+
+private:
+    std::unique_ptr<Node> ReadFile(std::string_view text) {
         Json root = ParseJsonFile(text, m_fileName);
+        if (!root.is_object())
+            throw DataError(fmt::format("{}: a template is an object", m_fileName));
+        if (!root.contains("name")) root["name"] = NameOfFile(m_fileName);
         std::vector<std::string> using_;
         Json expanded = ExpandRoot(std::move(root), m_fileName, using_);
-        if (!expanded.contains("name")) expanded["name"] = NameOfFile(m_fileName);
         std::unique_ptr<Node> node = Build(expanded, nullptr, "");
         for (const PendingFields& pending : m_pending) ReadFields(pending);
         return node;
     }
 
-private:
     struct PendingFields {
         Node* node;
         Component* component;
@@ -160,7 +188,7 @@ private:
             }
         }
         if (!values.empty()) Substitute(root, values);
-        const std::string name = root.value("name", std::string());
+        const std::string name = NameIn(root);
         return Expand(std::move(root), name, using_);
     }
 
@@ -168,7 +196,7 @@ private:
     Json Expand(Json node, const std::string& where, std::vector<std::string>& using_) {
         if (!node.is_object()) Fail(where, "a node is an object");
         if (node.contains("params")) Fail(where, "only the root of a piece has \"params\"");
-        const std::string name = node.value("name", std::string());
+        const std::string name = NameIn(node);
         const std::string here = where.empty() ? name : where;
 
         if (const auto use = node.find("use"); use != node.end()) {
@@ -191,8 +219,7 @@ private:
         if (const auto children = node.find("children"); children != node.end()) {
             if (!children->is_array()) Fail(here, "\"children\" is a list");
             for (Json& child : *children) {
-                const std::string childName =
-                    child.is_object() ? child.value("name", std::string()) : std::string();
+                const std::string childName = NameIn(child);
                 child = Expand(std::move(child), here + "/" + childName, using_);
             }
         }
@@ -244,10 +271,10 @@ private:
         if (merged.is_null()) merged = Json::array();
         for (const Json& child : children) {
             if (!child.is_object()) Fail(where, "a node is an object");
-            const std::string name = child.value("name", std::string());
+            const std::string name = NameIn(child);
             const std::string here = where + "/" + name;
             auto same = std::find_if(merged.begin(), merged.end(), [&](const Json& existing) {
-                return !name.empty() && existing.value("name", std::string()) == name;
+                return !name.empty() && NameIn(existing) == name;
             });
             if (same == merged.end()) {
                 merged.push_back(Expand(child, here, using_));
@@ -260,7 +287,7 @@ private:
     }
 
     std::unique_ptr<Node> Build(const Json& json, Node* parent, const std::string& parentPath) {
-        const std::string name = json.value("name", std::string());
+        const std::string name = NameIn(json);
         const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
         for (const auto& [member, value] : json.items()) {
             if (std::find(kNodeMembers.begin(), kNodeMembers.end(), member) == kNodeMembers.end()) {

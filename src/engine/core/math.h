@@ -73,6 +73,29 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// A rectangle of whole pixels in a bitmap: columns from the left, rows from the top row.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    /// The smallest rectangle that holds both.
+    constexpr PixelRect United(const PixelRect& other) const {
+        if (Empty()) return other;
+        if (other.Empty()) return *this;
+        const int left = x < other.x ? x : other.x;
+        const int top = y < other.y ? y : other.y;
+        const int right = x + width > other.x + other.width ? x + width : other.x + other.width;
+        const int bottom =
+            y + height > other.y + other.height ? y + height : other.y + other.height;
+        return {left, top, right - left, bottom - top};
+    }
+
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 /// A half line. `direction` has length 1.
 struct Ray {
     Vec3 origin{0};

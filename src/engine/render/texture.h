@@ -27,16 +27,6 @@ constexpr int BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::Rgba8 ? 4 : 1;
 }
 
-/// A rectangle of whole pixels in a bitmap, from its upper left corner, rows downward.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 /// A picture that can be drawn: a PNG of the game's data, or a bitmap made at run time such as a
 /// glyph or sprite atlas. The pixels stay in memory; the renderer uploads them when it first
 /// draws the texture and again, only the part that changed, after `Update`. So a texture can be

@@ -62,7 +62,7 @@ bool Component::IsCallPending(const Action& action) const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!m_active) {
+    if (!m_node->IsActive()) {
         LogError("a routine cannot start on \"{}\", which is inactive", GetNode().Path());
         return {};
     }

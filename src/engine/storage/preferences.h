@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 void RemoveAll();
+
+/// Where a damaged store that was found at opening was moved; empty if there was none. The game
+/// tells the player when it is set, since the entries have begun anew.
+std::filesystem::path DamagedStore();
+
+/// Whether the last commit failed, as it does on a full or read-only disk. What was stored stays
+/// as it was, the entries in memory stay as they are, and each commit tries again.
+bool IsFailing();
 
 /// Commits the writes so far and waits until they are on the disk, so that they survive even a
 /// power cut. Call it only where the entries are consistent. False if they could not be stored.

@@ -1,0 +1,18 @@
+#include "app/app_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "framework/core/framework_components.h"
+#include "app/game_framework_impl.h"
+
+namespace plume {
+
+void RegisterAppComponents(ComponentRegistry& registry) {
+    registry.Add<GameFrameworkImpl>(std::string(GameFrameworkImpl::kTypeName));
+}
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterFrameworkComponents(registry);
+    RegisterAppComponents(registry);
+}
+
+}  // namespace plume

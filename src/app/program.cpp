@@ -1,0 +1,101 @@
+#include "app/program.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/core/failure.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+
+namespace plume {
+
+namespace {
+
+std::atomic<bool> g_stopRequested = false;
+
+std::filesystem::path FromEnvironment(const char* variable, const char* fallbackUnderHome) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / fallbackUnderHome;
+}
+
+}  // namespace
+
+ProgramOptions ParseProgramOptions(std::span<const char* const> arguments) {
+    ProgramOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const auto value = [&]() -> std::string_view {
+            if (i + 1 >= arguments.size()) {
+                throw DataError(fmt::format("the option {} needs a value", argument));
+            }
+            return arguments[++i];
+        };
+        if (argument == "--set") {
+            const std::string_view assignment = value();
+            if (assignment.find('=') == std::string_view::npos) {
+                throw DataError(fmt::format("--set takes key=value, not {}", assignment));
+            }
+            options.settings.emplace_back(assignment);
+        } else if (argument == "--frames") {
+            const std::string_view count = value();
+            const std::optional<int> frames = ParseInt(count);
+            if (!frames || *frames < 0) {
+                throw DataError(fmt::format("--frames takes a number of frames, not {}", count));
+            }
+            options.frames = frames;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else {
+            throw DataError(fmt::format("unknown option {}", argument));
+        }
+    }
+    return options;
+}
+
+std::string ProgramUsage() {
+    return "usage: plume [--set KEY=VALUE]... [--frames COUNT]\n"
+           "  --set KEY=VALUE  overrides a setting\n"
+           "  --frames COUNT   runs so many frames, then quits\n";
+}
+
+std::filesystem::path PlayerFolder() {
+    return FromEnvironment("XDG_DATA_HOME", ".local/share") / "plume";
+}
+
+std::filesystem::path PlayerSettingsFile() {
+    return FromEnvironment("XDG_CONFIG_HOME", ".config") / "plume" / "settings.json";
+}
+
+void LoadFirstScene() {
+    if (!Scene::Instance().Load(kFirstScene)) {
+        throw DataError(fmt::format("the first scene, Scenes/{}, is missing", kFirstScene));
+    }
+}
+
+void RunLoop(Engine& engine, std::optional<int> frames) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now();
+    for (int run = 0; !frames || run < *frames; ++run) {
+        if (g_stopRequested) break;
+        engine.RunFrame();
+        const int rate = std::max(1, engine.TargetFrameRate());
+        next +=
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        // After a stall the loop starts again from now rather than rushing to catch up.
+        if (next < Clock::now()) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+    engine.Quit();
+}
+
+void RequestStop() {
+    g_stopRequested = true;
+}
+
+}  // namespace plume

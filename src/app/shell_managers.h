@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "framework/events/event_router.h"
+#include "framework/states/game_state_manager.h"
+#include "framework/timers/timer_manager.h"
+
+namespace plume {
+
+/// A framework manager as the shell makes and destroys it.
+struct ShellManager {
+    std::string_view name;
+    void (*create)();
+    void (*destroy)();
+    bool (*exists)();
+};
+
+template <class Manager>
+constexpr ShellManager ShellManagerOf() {
+    return {Manager::kTypeName, &Manager::CreateInstance, &Manager::DestroyInstance,
+            &Manager::HasInstance};
+}
+
+/// The managers in the order of their creation, each fully made before the next, so that a
+/// manager's `Init` may use those above it. The text table comes first, before the event router;
+/// the atlases and the forms follow the timers; the object pool, the scene manager, the app's
+/// data and the purchase records follow the states. Each takes its place here when it is
+/// written.
+inline constexpr std::array kShellManagers{
+    ShellManagerOf<EventRouter>(),
+    ShellManagerOf<CTimerManager>(),
+    ShellManagerOf<CGameStateMgr>(),
+};
+
+/// The order in which they go at quit: the router, the timers, the atlases, the states, the
+/// forms, the object pool, the scene manager, the app's data and the text table. The purchase
+/// records stay.
+inline constexpr std::array<std::string_view, 3> kShellTeardownOrder{
+    EventRouter::kTypeName,
+    CTimerManager::kTypeName,
+    CGameStateMgr::kTypeName,
+};
+
+}  // namespace plume

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/tween.h"
+#include "support/allocation_counter.h"
+#include "tween_test_support.h"
+
+namespace plume {
+namespace {
+
+using TweenAllocationTest = TweenTest;
+
+TEST_F(TweenAllocationTest, RunningTweensAllocateNothingFromStepToStep) {
+    Probe value;
+    Probe fill;
+    Probe y;
+    Probe id;
+    Tweens::Value(0, 1, 0.5F, {&value, &Probe::Set}).SetLoops(kLoopForever, LoopKind::Yoyo);
+    Tweens::Property(Ref<Probe>(&fill), &Probe::Get, &Probe::Set, 1.F, 0.25F)
+        .SetLoops(kLoopForever, LoopKind::Incremental)
+        .SetId(Ref<Probe>(&id))
+        .OnUpdate({&fill, [] {}});
+    Tweens::MakeSequence(nullptr)
+        .AppendInterval(0.125F)
+        .Append(Tweens::Property(Ref<Probe>(&y), &Probe::Get, &Probe::Set, 1.F, 0.25F))
+        .AppendCallback({&y, [] {}})
+        .Join(Tweens::Value(0, 1, 0.125F, {&y, [](float) {}}))
+        .SetLoops(kLoopForever);
+    // The probes keep what they are set to: room for it is made beforehand.
+    for (Probe* probe : {&value, &fill, &y}) probe->seen.reserve(4096);
+    Frames(20);
+
+    const AllocationCounter counter;
+    Frames(100);
+    EXPECT_EQ(counter.Count(), 0);
+
+    // The counter does see what a step would allocate.
+    const AllocationCounter check;
+    Tweens::Value(0, 1, 1, {&value, &Probe::Set});
+    EXPECT_GT(check.Count(), 0);
+    EXPECT_TRUE(Tweens::IsTweening(Ref<Probe>(&id)));
+}
+
+}  // namespace
+}  // namespace plume
