@@ -385,9 +385,11 @@ bool Window::Step(Engine& engine) {
         if (SDL_WaitEventTimeout(&event, kMinimisedWaitMs)) Handle(engine, &event);
     }
     while (SDL_PollEvent(&event)) Handle(engine, &event);
-    if (m_state->closed) return false;
+    if (m_state->closed || engine.HasQuit()) return false;
     if (m_state->minimised) return true;
     engine.RunFrame();
+    // The game may have asked to quit during the frame.
+    if (engine.HasQuit()) return false;
     FollowTextInput();
     return true;
 }
