@@ -207,6 +207,8 @@ Window::~Window() {
     m_state->context.reset();
     SDL_DestroyWindow(m_state->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user lets SDL go entirely, with the system connections it opened.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::Attach() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -57,6 +58,11 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
         return;
     }
 
+#ifdef PLUME_SANITIZED
+    // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would then
+    // be counted as leaked with no name to pass it over by. Kept loaded, it is still reachable.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
     TestEngine engine;
     Window window(WindowOptions{kTitle, std::nullopt});
     // The window fills most of the display's height, in portrait.
