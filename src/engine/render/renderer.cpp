@@ -1076,6 +1076,12 @@ void Renderer::Attach(std::unique_ptr<GraphicsContext> context) {
     SetAntiAliasing(m_quality.antiAliasing);
 }
 
+float Renderer::SurfaceScale() const {
+    if (!m_context || !m_context->HasSurface()) return 1;
+    const IVec2 size = m_context->DrawableSize();
+    return size.x > 0 && size.y > 0 ? FitScreen(size).scale : 1;
+}
+
 void Renderer::SetQualityLevel(int level) {
     m_qualityLevel = std::clamp(level, 0, kHighestQualityLevel);
     const int samples = m_quality.antiAliasing;
@@ -1183,7 +1189,6 @@ bool Renderer::DrawIfChanged() {
     m_drawnSignature = signature;
 
     const ScreenFit fit = FitScreen(size);
-    m_surfaceScale = fit.scale;
     m_gpu->Draw(size, fit.Area(), m_quality, m_statistics);
     m_gpu->ResolveInto(0, size);
     m_context->SwapBuffers();

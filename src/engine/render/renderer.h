@@ -78,8 +78,9 @@ public:
     /// there is no graphics context.
     Image DrawScreen();
 
-    /// How many of the surface's pixels a screen pixel covers, as fitted into it last.
-    float SurfaceScale() const { return m_surfaceScale; }
+    /// How many of the surface's pixels a screen pixel covers as the screen is fitted into it
+    /// now: 1 without a surface. Text and pictures made for the screen look sharpest at it.
+    float SurfaceScale() const;
 
     /// What the last frame drew.
     struct Statistics {
@@ -105,7 +106,6 @@ private:
     std::optional<Smoothing> m_chosenSmoothing;
     bool m_redrawRequested = true;
     std::optional<std::uint64_t> m_drawnSignature;
-    float m_surfaceScale = 1;
     Statistics m_statistics;
 };
 

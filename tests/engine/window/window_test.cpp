@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -71,6 +72,9 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
     window.Step(engine.Get());
     EXPECT_TRUE(Renderer::Instance().HasContext());
     EXPECT_EQ(Renderer::Instance().LastFrame().frames, 1);
+    // The screen fills the window's height, at the window's own pixels.
+    EXPECT_NEAR(Renderer::Instance().SurfaceScale(),
+                static_cast<float>(window.Size().y) / static_cast<float>(Screen::Height()), 0.01);
 
     const Vec2 target{200, 1000};
     const Vec2 at = window.ScreenToWindow(target);
