@@ -63,6 +63,8 @@ public:
     bool HasContext() const { return m_context != nullptr; }
 
     /// Also sets the anti-aliasing that goes with the level. Out of range is clamped.
+    ///     0, 1: no shadows, no smoothing; 2: hard shadows, 2 samples;
+    ///     3: soft shadows, 2 samples; 4, 5: soft shadows, 4 samples (the level at start).
     void SetQualityLevel(int level);
     int QualityLevel() const { return m_qualityLevel; }
     /// Samples a pixel: 1 (none), 2, 4 or 8; as many as the graphics card has at most.
@@ -74,8 +76,9 @@ public:
     /// Makes the next frame draw even if nothing that the renderer watches has changed.
     void RequestRedraw() { m_redrawRequested = true; }
 
-    /// Draws the screen as it is now into a picture of `Screen::Size()`. Throws `DataError` if
-    /// there is no graphics context.
+    /// Draws the screen as it is now into a picture of `Screen::Size()`, whatever the surface;
+    /// the same scene always gives the same bytes. Without a window, attach
+    /// `OpenOffscreenContext()` first. Throws `DataError` if there is no graphics context.
     Image DrawScreen();
 
     /// How many of the surface's pixels a screen pixel covers as the screen is fitted into it
