@@ -48,6 +48,16 @@ Vec3 LinearColor(const Color& color) {
     return c * c * (c * 0.2F + 0.8F);
 }
 
+/// Sorts a short list in place, keeping the order of equals, and allocates nothing.
+template <class T, class Less>
+void SortShortList(std::vector<T>& list, Less less) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) {
+            std::swap(list[j], list[j - 1]);
+        }
+    }
+}
+
 class Hasher {
 public:
     template <class T>
@@ -247,7 +257,32 @@ private:
         bool receivesShadows = true;
         /// Into `m_placements`.
         std::uint32_t placement = 0;
+        /// The first item with the same material and with the same mesh: an order of them that
+        /// repeats from run to run, as their addresses do not.
+        std::uint32_t materialRank = 0;
+        std::uint32_t meshRank = 0;
     };
+
+    /// Fills in the ranks of the items.
+    static void Rank(std::vector<Item>& items) {
+        for (std::uint32_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
+            item.materialRank = i;
+            item.meshRank = i;
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].material == item.material) {
+                    item.materialRank = items[j].materialRank;
+                    break;
+                }
+            }
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].mesh == item.mesh) {
+                    item.meshRank = items[j].meshRank;
+                    break;
+                }
+            }
+        }
+    }
 
     /// What the key light of the frame gives the lit programs.
     struct Lighting {
@@ -625,8 +660,10 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
         item.placement = i;
         m_items.push_back(item);
     }
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+    Rank(m_items);
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        return a.meshRank != b.meshRank ? a.meshRank < b.meshRank : a.placement < b.placement;
+    });
     UploadInstances(m_items);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
@@ -936,24 +973,26 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             m_items.push_back(item);
         }
     }
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    Rank(m_items);
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.queue == 2) return a.distance > b.distance;
+        if (a.queue == 2 && a.distance != b.distance) return a.distance > b.distance;
         if (a.shading != b.shading) return a.shading < b.shading;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.materialRank != b.materialRank) return a.materialRank < b.materialRank;
+        if (a.meshRank != b.meshRank) return a.meshRank < b.meshRank;
         if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
         if (a.receivesShadows != b.receivesShadows) return a.receivesShadows < b.receivesShadows;
         // Near ones first, so that the depth test spares the shading of what they hide.
-        return a.distance < b.distance;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.placement < b.placement;
     });
 
     m_canvases.clear();
     for (const CanvasDrawList* list : CanvasDrawList::All()) {
         if (list->IsVisible() && list->GetCamera().Get() == &camera) m_canvases.push_back(list);
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const auto* a, const auto* b) {
+    SortShortList(m_canvases, [](const auto* a, const auto* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
 
@@ -1012,8 +1051,7 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
     m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
     std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : m_cameras) {
         DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
     }
@@ -1022,7 +1060,7 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     for (const CanvasDrawList* list : CanvasDrawList::All()) {
         if (list->IsVisible() && !list->GetCamera()) m_canvases.push_back(list);
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const auto* a, const auto* b) {
+    SortShortList(m_canvases, [](const auto* a, const auto* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
     glViewport(static_cast<GLint>(screen.min.x), static_cast<GLint>(screen.min.y),
