@@ -207,6 +207,8 @@ Window::~Window() {
     m_state->context.reset();
     SDL_DestroyWindow(m_state->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user lets SDL go entirely, with the system connections it opened.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::Attach() {
@@ -385,9 +387,11 @@ bool Window::Step(Engine& engine) {
         if (SDL_WaitEventTimeout(&event, kMinimisedWaitMs)) Handle(engine, &event);
     }
     while (SDL_PollEvent(&event)) Handle(engine, &event);
-    if (m_state->closed) return false;
+    if (m_state->closed || engine.HasQuit()) return false;
     if (m_state->minimised) return true;
     engine.RunFrame();
+    // The game may have asked to quit during the frame.
+    if (engine.HasQuit()) return false;
     FollowTextInput();
     return true;
 }

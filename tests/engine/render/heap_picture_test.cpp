@@ -159,11 +159,15 @@ protected:
 };
 
 TEST_F(Heap, RepeatsByteForByte) {
-    const Image first = Draw("heap");
-    const Image second = Draw("heap-again");
-    ASSERT_EQ(first.size, Screen::Size());
-    EXPECT_TRUE(first == second);
-    EXPECT_EQ(EncodePng(first), EncodePng(second));
+    for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {
+        Renderer::Instance().SetSmoothing(smoothing);
+        const bool filter = smoothing == Smoothing::EdgeFilter;
+        const Image first = Draw(filter ? "heap" : "heap-multisampled");
+        const Image second = Draw("heap-again");
+        ASSERT_EQ(first.size, Screen::Size());
+        EXPECT_TRUE(first == second);
+        EXPECT_TRUE(EncodePng(first) == EncodePng(second));
+    }
     // Shadows and instancing: one draw a kind and pass, not one an item.
     EXPECT_LT(Renderer::Instance().LastFrame().drawCalls, 30);
     EXPECT_GT(Renderer::Instance().LastFrame().triangles, 150 * 588);

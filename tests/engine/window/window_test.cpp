@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -57,6 +59,11 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
         return;
     }
 
+#ifdef PLUME_SANITIZED
+    // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would then
+    // be counted as leaked with no name to pass it over by. Kept loaded, it is still reachable.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
     TestEngine engine;
     Window window(WindowOptions{kTitle, std::nullopt});
     // The window fills most of the display's height, in portrait.
@@ -65,6 +72,9 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
     window.Step(engine.Get());
     EXPECT_TRUE(Renderer::Instance().HasContext());
     EXPECT_EQ(Renderer::Instance().LastFrame().frames, 1);
+    // The screen fills the window's height, at the window's own pixels.
+    EXPECT_NEAR(Renderer::Instance().SurfaceScale(),
+                static_cast<float>(window.Size().y) / static_cast<float>(Screen::Height()), 0.01);
 
     const Vec2 target{200, 1000};
     const Vec2 at = window.ScreenToWindow(target);
