@@ -7,6 +7,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "framework/core/framework_log.h"
 #include "framework/pools/class_pool.h"
 #include "framework/shell/game_utility.h"
@@ -27,6 +28,8 @@ void ABMgr::Created() {
     BasePool<CAsset>::Retain(kPoolTag);
     // The bundle layer retains the pool of bundle-file tasks here.
     s_instance = this;
+    // Loads need it whatever scene is shown.
+    Scene::Instance().KeepAcrossScenes(GetNode());
     isUseAssetBundle = !GameUtility::isEditorMode();
     Init();
 }

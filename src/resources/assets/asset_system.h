@@ -58,7 +58,7 @@ public:
     bool IsPumping(const AbTask& task) const;
 
 protected:
-    /// Retains the task pools and registers the manager.
+    /// Retains the task pools, registers the manager and keeps its node across scenes.
     void Created() override;
     /// The pump; `ABSystem` skips every sixth frame.
     void Tick() override;
