@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "framework/log_capture.h"
 #include "framework/pools/pool_item_handle.h"
@@ -60,6 +63,22 @@ TEST_F(AssetCacheTest, APathLoadsOnceAsEachKindUnderItsLowerCasedKey) {
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->Find("Bg"));
     EXPECT_TRUE(copy->IsActive());
+}
+
+TEST_F(AssetCacheTest, EachKindAsksTheStoreForItsOwnKindOfObject) {
+    const Image picture{{4, 2}, std::vector<std::uint8_t>(4 * 2 * 4, 255)};
+    MountFiles({{"Data/level.txt", "[1, 2]"}, {"ui/Pic.png", EncodePng(picture)}});
+    auto load = [&](enResType kind, std::string_view path) {
+        return system->LoadImme(AbTag::Null, kind, path);
+    };
+    EXPECT_EQ(load(enResType::eText, "Data/level")->resTextAsset()->Text(), "[1, 2]");
+    EXPECT_TRUE(load(enResType::eObject, "Data/level")->resTextAsset());
+    EXPECT_FALSE(load(enResType::ePrefab, "Data/level")->resObject());
+    EXPECT_EQ(load(enResType::eTexture2D, "ui/pic")->resTexture2D()->Size(), IVec2(4, 2));
+    const auto sprite = load(enResType::eSprite, "ui/pic")->resSprite();
+    ASSERT_TRUE(sprite) << "a whole picture serves as a sprite";
+    EXPECT_EQ(sprite->NativeSize(), Vec2(4, 2));
+    EXPECT_FALSE(load(enResType::eSprite, "ui/pic")->resTexture2D());
 }
 
 TEST_F(AssetCacheTest, AMissingTemplateGivesADoneTaskWithoutAnObject) {
