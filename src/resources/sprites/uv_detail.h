@@ -31,3 +31,10 @@ struct UVDetail {
 };
 
 }  // namespace plume::AB
+
+namespace plume::GameCore {
+
+/// The same summary, under the name that older code knows it by.
+using UVDetail = AB::UVDetail;
+
+}  // namespace plume::GameCore
