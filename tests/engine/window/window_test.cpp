@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -32,18 +33,20 @@ std::string Output(const std::string& command) {
     return output;
 }
 
-/// The pointer events of the frames until one goes down, at most a few seconds' worth.
-std::optional<PointerInput> WaitForPress(Window& window, TestEngine& engine) {
+/// The pointer events of the frames until one comes up, a few seconds' worth at most.
+std::vector<PointerInput> PointerEventsOfAClick(Window& window, TestEngine& engine) {
+    std::vector<PointerInput> pointers;
     for (int frame = 0; frame < 300; ++frame) {
         engine.Clock().Advance();
         window.Step(engine.Get());
         for (const InputEvent& event : Input::Instance().Events()) {
-            const auto* pointer = std::get_if<PointerInput>(&event);
-            if (pointer && pointer->phase == PointerInput::Phase::Down) return *pointer;
+            if (const auto* pointer = std::get_if<PointerInput>(&event))
+                pointers.push_back(*pointer);
         }
+        if (!pointers.empty() && pointers.back().phase == PointerInput::Phase::Up) break;
         usleep(10'000);
     }
-    return std::nullopt;
+    return pointers;
 }
 
 // The test runs itself once more inside an X server of its own, so that it needs no display.
@@ -86,12 +89,16 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
                               .c_str()),
               0);
 
-    const std::optional<PointerInput> press = WaitForPress(window, engine);
-    ASSERT_TRUE(press);
-    EXPECT_EQ(press->id, PointerInput::kMouse);
-    // A window point is a little more than a screen pixel here.
-    EXPECT_NEAR(press->position.x, target.x, 1.5);
-    EXPECT_NEAR(press->position.y, target.y, 1.5);
+    const std::vector<PointerInput> pointers = PointerEventsOfAClick(window, engine);
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(pointers[0].phase, PointerInput::Phase::Down);
+    EXPECT_EQ(pointers[1].phase, PointerInput::Phase::Up);
+    for (const PointerInput& pointer : pointers) {
+        EXPECT_EQ(pointer.id, PointerInput::kMouse);
+        // A window point is a little more than a screen pixel here.
+        EXPECT_NEAR(pointer.position.x, target.x, 1.5);
+        EXPECT_NEAR(pointer.position.y, target.y, 1.5);
+    }
 
     // Nothing changed on the screen, so nothing more was drawn.
     const int frames = Renderer::Instance().LastFrame().frames;
