@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics_context.h"
 #include "engine/render/renderer.h"
 #include "support/test_engine.h"
 
@@ -64,8 +64,9 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
 
 #ifdef PLUME_SANITIZED
     // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would then
-    // be counted as leaked with no name to pass it over by. Kept loaded, it is still reachable.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    // be counted as leaked with no name to pass it over by. An offscreen display, which stays,
+    // keeps the driver loaded and its memory reachable.
+    OpenOffscreenContext();
 #endif
     TestEngine engine;
     Window window(WindowOptions{kTitle, std::nullopt});
