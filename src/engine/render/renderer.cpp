@@ -613,7 +613,7 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5F)) * glm::scale(Mat4(1), Vec3(0.5F));
     lighting.shadowMatrix = toTexture * lightViewProjection;
     lighting.shadowStrength = key.shadowStrength;
-    lighting.shadowTaps = shadows == Shadows::Soft ? 2 : 1;
+    lighting.shadowTaps = shadows == Shadows::Soft ? 4 : 1;
     lighting.shadowTexel = Vec2(1.0F / static_cast<float>(quality.shadowMapSize));
     lighting.shadowOffset = std::max(high.x - low.x, high.y - low.y) /
                             static_cast<float>(quality.shadowMapSize) * kShadowOffsetTexels;
