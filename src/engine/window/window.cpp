@@ -9,9 +9,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -101,14 +103,16 @@ struct Placement {
 std::optional<Placement> ReadPlacement(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) return std::nullopt;
-    const std::vector<std::string_view> parts = Split(Trim(*text), ' ');
-    if (parts.size() != 4) return std::nullopt;
     Placement placement;
-    int* fields[] = {&placement.x, &placement.y, &placement.width, &placement.height};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::optional<int> value = ParseInt(parts[i]);
-        if (!value) return std::nullopt;
-        *fields[i] = *value;
+    try {
+        const Json json = ParseJsonFile(*text, file.string());
+        ReadJson(json.at("x"), placement.x);
+        ReadJson(json.at("y"), placement.y);
+        ReadJson(json.at("width"), placement.width);
+        ReadJson(json.at("height"), placement.height);
+    } catch (const std::exception&) {
+        // A damaged file only costs the kept place.
+        return std::nullopt;
     }
     // A kept place must still show most of the window on some display.
     const SDL_Rect kept{placement.x, placement.y, placement.width, placement.height};
@@ -443,7 +447,8 @@ void Window::KeepPlacement() const {
     if (SDL_GetWindowFlags(m_state->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     try {
         WriteWholeFile(*m_options.placementFile,
-                       fmt::format("{} {} {} {}\n", place.x, place.y, place.width, place.height));
+                       fmt::format("{{\"x\": {}, \"y\": {}, \"width\": {}, \"height\": {}}}\n",
+                                   place.x, place.y, place.width, place.height));
     } catch (const std::exception& error) {
         LogWarning("The window's place could not be kept: {}", error.what());
     }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/files.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -49,25 +50,32 @@ std::vector<PointerInput> PointerEventsOfAClick(Window& window, TestEngine& engi
     return pointers;
 }
 
-// The test runs itself once more inside an X server of its own, so that it needs no display.
-TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
-    if (!std::getenv("PLUME_IN_XVFB")) {
-        const int status =
-            std::system(fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24' "
-                                    "{} --gtest_filter=WindowUnderX.*",
-                                    std::filesystem::read_symlink("/proc/self/exe").string())
-                            .c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        return;
-    }
-
+/// Runs the current test once more inside an X server of its own, so that it needs no display,
+/// and tells whether this is the outer run, which has then checked the inner one.
+bool RanUnderXvfb() {
+    if (std::getenv("PLUME_IN_XVFB")) {
 #ifdef PLUME_SANITIZED
-    // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would then
-    // be counted as leaked with no name to pass it over by. An offscreen display, which stays,
-    // keeps the driver loaded and its memory reachable.
-    OpenOffscreenContext();
+        // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would
+        // then be counted as leaked with no name to pass it over by. An offscreen display,
+        // which stays, keeps the driver loaded and its memory reachable.
+        OpenOffscreenContext();
 #endif
+        return false;
+    }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const int status =
+        std::system(fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24' {} "
+                                "--gtest_filter={}.{}",
+                                std::filesystem::read_symlink("/proc/self/exe").string(),
+                                test.test_suite_name(), test.name())
+                        .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return true;
+}
+
+TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
+    if (RanUnderXvfb()) return;
+
     TestEngine engine;
     Window window(WindowOptions{kTitle, std::nullopt});
     // The window fills most of the display's height, in portrait.
@@ -105,6 +113,33 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
     const int frames = Renderer::Instance().LastFrame().frames;
     window.Step(engine.Get());
     EXPECT_EQ(Renderer::Instance().LastFrame().frames, frames);
+}
+
+TEST(WindowUnderX, KeepsItsPlaceForTheNextRun) {
+    if (RanUnderXvfb()) return;
+
+    TemporaryFolder folder;
+    const std::filesystem::path kept = folder.Path() / "window.json";
+    TestEngine engine;
+    {
+        Window window(WindowOptions{kTitle, kept});
+        window.Step(engine.Get());
+        ASSERT_EQ(
+            std::system(fmt::format("xdotool search --sync --name '{}' windowsize 500 900", kTitle)
+                            .c_str()),
+            0);
+        for (int frame = 0; frame < 300 && window.Size() != IVec2{500, 900}; ++frame) {
+            engine.Clock().Advance();
+            window.Step(engine.Get());
+            usleep(10'000);
+        }
+        ASSERT_EQ(window.Size(), (IVec2{500, 900}));
+    }
+    EXPECT_EQ(Window(WindowOptions{kTitle, kept}).Size(), (IVec2{500, 900}));
+
+    // A damaged file costs only the kept place.
+    WriteWholeFile(kept, "{\"x\": ");
+    EXPECT_GT(Window(WindowOptions{kTitle, kept}).Size().y, 1000);
 }
 
 }  // namespace
