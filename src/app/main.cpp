@@ -1,19 +1,19 @@
-// The game: `plume [--set KEY=VALUE]... [--frames COUNT]`.
+// The game: `plume [--set KEY=VALUE]... [--frames COUNT]`. With a number of frames it runs them
+// without a window.
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <span>
 
 #include <fmt/core.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
-#include "engine/core/settings.h"
 #include "engine/engine.h"
-#include "engine/scene/component_registry.h"
-#include "framework/shell/game_utility.h"
-#include "app/app_components.h"
+#include "engine/window/window.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -32,19 +32,24 @@ int main(int argc, char** argv) {
 
     try {
         const std::filesystem::path data = FindDataFolder();
-        Settings settings = Settings::Defaults(data);
-        settings.OverrideFrom(PlayerSettingsFile());
-        for (const std::string& assignment : options.settings) settings.Override(assignment);
-
         const SystemClock clock;
-        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings)}, clock);
-        RegisterGameComponents(ComponentRegistry::Instance());
-        GameUtility::OnGameStartUp(data, PlayerFolder());
-
-        std::signal(SIGINT, [](int) { RequestStop(); });
-        std::signal(SIGTERM, [](int) { RequestStop(); });
-        LoadFirstScene();
-        RunLoop(engine, options.frames);
+        // Each run of the real game draws afresh, so that no two players get the same default name.
+        const std::uint64_t seed =
+            (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
+        Engine engine(EngineSetup{data, PlayerFolder(), LoadSettings(data, options.settings), seed},
+                      clock);
+        StartGame();
+        if (options.frames) {
+            // The window's own loop hears these through the window system.
+            std::signal(SIGINT, [](int) { RequestStop(); });
+            std::signal(SIGTERM, [](int) { RequestStop(); });
+            RunLoop(engine, options.frames);
+        } else {
+            Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
+            // Without a sound device the game plays on in silence.
+            Audio::Instance().OpenDevice();
+            window.Run(engine);
+        }
     } catch (const DataError& error) {
         fmt::print(stderr, "plume: {}\n", error.what());
         return 1;

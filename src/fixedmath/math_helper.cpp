@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace plume::GameLogic::MathHelper {
@@ -108,6 +110,36 @@ Mat4 PerspectiveOffCenter(float left, float right, float bottom, float top, floa
     m[3][2] = 2 * far * near / (near - far);
     m[2][3] = -1;
     return m;
+}
+
+void SetPerspectiveOffCenter(Camera& camera, float left, float right, float bottom, float top,
+                             float near, float far) {
+    camera.SetProjectionMatrix(PerspectiveOffCenter(left, right, bottom, top, near, far));
+}
+
+void SetOffsetX(Camera& camera, float offsetX) {
+    constexpr float kRadiansPerDegree = 0.017453292F;
+    const float near = camera.nearClip;
+    const float height = 2 * std::tan(camera.fieldOfView * kRadiansPerDegree * 0.5F) * near;
+    const float width = height * camera.Aspect();
+    const float offset = offsetX < -1 ? -1 : (offsetX > 1 ? 1 : offsetX);
+    const float right = (width - offset * width) * 0.5F;
+    SetPerspectiveOffCenter(camera, right - width, right, -0.5F * height, 0.5F * height, near,
+                            camera.farClip);
+}
+
+bool IsInCameraView(const Camera& cam, const Vec3& worldPos) {
+    if ((worldPos - cam.GetNode().Position()).z <= 0) return false;
+    const Vec3 viewport = cam.WorldToViewportPoint(worldPos);
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+Ref<MeshRenderer> GetRendererInChildren(Node& go) {
+    return go.GetComponentInChildren<MeshRenderer>();
+}
+
+Ref<MeshRenderer> GetMeshRendererInChildren(Node& go) {
+    return go.GetComponentInChildren<MeshRenderer>();
 }
 
 void SetLayer(Node& go, int layer, bool bFileSkillIndicator) {

@@ -7,8 +7,10 @@
 #include "engine/core/ref.h"
 
 namespace plume {
+class Camera;
+class MeshRenderer;
 class Node;
-}
+}  // namespace plume
 
 /// Small single-precision helpers on the engine's vectors, matrices and nodes. They share nothing
 /// with the fixed-point types beside them. Angles are radians here.
@@ -44,6 +46,21 @@ bool isMirror(const Mat4& m);
 
 /// The off-centre perspective frustum from the near plane's edges at distance `near`.
 Mat4 PerspectiveOffCenter(float left, float right, float bottom, float top, float near, float far);
+
+/// Makes the camera project through that frustum, in place of its own projection.
+void SetPerspectiveOffCenter(Camera& camera, float left, float right, float bottom, float top,
+                             float near, float far);
+/// Shifts the camera's frustum sideways by a share of its width, offsetX clamped to [-1, 1]: 0
+/// keeps it centred, 1 puts it wholly left of the view axis and -1 wholly right of it.
+void SetOffsetX(Camera& camera, float offsetX);
+/// Whether the point lies further along world z than the camera and inside its viewport, edges
+/// included.
+bool IsInCameraView(const Camera& cam, const Vec3& worldPos);
+
+/// The first renderer on the node or below it, parents before children: the mesh renderer, the
+/// one kind the engine draws.
+Ref<MeshRenderer> GetRendererInChildren(Node& go);
+Ref<MeshRenderer> GetMeshRendererInChildren(Node& go);
 
 /// Gives the node and all below it the layer, unless `bFileSkillIndicator` says to leave the
 /// hierarchy alone.

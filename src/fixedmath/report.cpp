@@ -1,19 +1,19 @@
 #include "fixedmath/report.h"
 
-#include "engine/core/log.h"
+#include "framework/core/framework_log.h"
 
 namespace plume::GameLogic::detail {
 
-void ReportError(std::string text) {
-    WriteLog(Severity::Error, std::move(text));
+void ReportError(std::string_view text) {
+    LOG::Error(text);
 }
 
-void ReportWarning(std::string text) {
-    WriteLog(Severity::Warning, std::move(text));
+void ReportWarning(std::string_view text) {
+    LOG::Warn(text);
 }
 
-void ReportInfo(std::string text) {
-    WriteLog(Severity::Message, std::move(text));
+void ReportInfo(std::string_view text) {
+    LOG::Info(text);
 }
 
 }  // namespace plume::GameLogic::detail

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace plume::GameLogic::detail {
 
-/// The library's messages, with the call stack where the framework's log keeps one.
-void ReportError(std::string text);
-void ReportWarning(std::string text);
-void ReportInfo(std::string text);
+/// The library's messages, through the framework's log and with the call stack.
+void ReportError(std::string_view text);
+void ReportWarning(std::string_view text);
+void ReportInfo(std::string_view text);
 
 }  // namespace plume::GameLogic::detail

@@ -145,6 +145,7 @@ TEST(FixedNumber, DivisionByZeroLogsAndGivesZero) {
     EXPECT_EQ(FixedNumber(5) / 0, FixedNumber::Zero);
     EXPECT_EQ(FixedNumber(5) / 0.0F, FixedNumber::Zero);
     EXPECT_EQ(log.Count(Severity::Error, "/0"), 4);
+    EXPECT_FALSE(log.Lines().front().callStack.Empty());
     EXPECT_EQ(FixedNumber(5) % 0, FixedNumber(5));
     EXPECT_EQ(log.Lines().size(), 4U);
 }

@@ -10,6 +10,7 @@
 #include "fixedmath/fixed_rect.h"
 #include "fixedmath/fixed_vector.h"
 #include "log_capture.h"
+#include "support/test_engine.h"
 
 namespace plume::GameLogic {
 namespace {
@@ -164,6 +165,24 @@ TEST(FixedCircle, RandomPointsLieInside) {
         const FixedVector point = circle.GetRandomPosInside(random);
         EXPECT_LE((point - circle.center).GetLengthSqr(), FixedNumber(9)) << point.ToString();
     }
+}
+
+TEST(FixedCircle, RandomPointsFollowTheirDraws) {
+    // The first two draws of seed 8, made by hand: each becomes a float from -1 to 0.99.
+    RandomGenerator draws(8);
+    const int a = draws.Range(0, 200);
+    const int b = draws.Range(0, 200);
+    const FixedCircle circle(FixedVector(1, 2), FixedNumber(2));
+    const FixedNumber px = circle.radius * FixedNumber(static_cast<float>(a) / 100.0F - 1.0F);
+    const FixedNumber half = FixedNumber::Sqrt(circle.radius * circle.radius - px * px);
+    const FixedNumber py = half * FixedNumber(static_cast<float>(b) / 100.0F - 1.0F);
+
+    RandomGenerator random(8);
+    EXPECT_EQ(circle.GetRandomPosInside(random), circle.center + FixedVector(px, py));
+
+    // Without a generator, the running engine's is used.
+    TestEngine engine(8);
+    EXPECT_EQ(circle.GetRandomPosInside(), circle.center + FixedVector(px, py));
 }
 
 }  // namespace

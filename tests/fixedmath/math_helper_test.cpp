@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "support/test_engine.h"
 
@@ -103,6 +105,51 @@ TEST_F(MathHelperNodes, FindsSubObjectsDepthFirst) {
     EXPECT_FALSE(MathHelper::FindSubObject(*top, "Middle/Nothing"));
     EXPECT_FALSE(MathHelper::FindSubObject(*top, "Target/Target"));
     EXPECT_FALSE(MathHelper::FindSubObject(*top, "Nobody"));
+}
+
+TEST_F(MathHelperNodes, ShiftsACamerasFrustumSideways) {
+    Camera& camera = *Node::Create("Camera")->AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    camera.nearClip = 1;
+    camera.farClip = 100;
+
+    MathHelper::SetOffsetX(camera, 0);
+    const Mat4 centred = camera.ProjectionMatrix();
+    EXPECT_EQ(centred[2][0], 0.0F);
+    EXPECT_FLOAT_EQ(centred[1][1], 1 / std::tan(std::numbers::pi_v<float> / 6));
+
+    MathHelper::SetOffsetX(camera, 1);
+    const Mat4 left = camera.ProjectionMatrix();
+    EXPECT_EQ(left[2][0], -1.0F);
+    MathHelper::SetOffsetX(camera, 2);
+    EXPECT_EQ(camera.ProjectionMatrix(), left);
+    MathHelper::SetOffsetX(camera, -1);
+    EXPECT_EQ(camera.ProjectionMatrix()[2][0], 1.0F);
+}
+
+TEST_F(MathHelperNodes, SeesPointsInFrontAndInsideTheView) {
+    const Ref<Node> node = Node::Create("Camera");
+    node->SetPosition(Vec3(0, 0, -10));
+    const Camera& camera = *node->AddComponent<Camera>();
+    EXPECT_TRUE(MathHelper::IsInCameraView(camera, Vec3(0, 0, 0)));
+    EXPECT_TRUE(MathHelper::IsInCameraView(camera, Vec3(1, -2, 30)));
+    EXPECT_FALSE(MathHelper::IsInCameraView(camera, Vec3(100, 0, 0)));
+    EXPECT_FALSE(MathHelper::IsInCameraView(camera, Vec3(0, 0, -20)));
+    // At the camera's own depth nothing counts, whatever the projection says.
+    EXPECT_FALSE(MathHelper::IsInCameraView(camera, Vec3(0.001F, 0, -10)));
+}
+
+TEST_F(MathHelperNodes, FindsTheFirstRendererParentsFirst) {
+    const Ref<Node> top = Node::Create("Top");
+    const Ref<Node> first = Node::Create("First", top);
+    const Ref<Node> second = Node::Create("Second", top);
+    EXPECT_FALSE(MathHelper::GetRendererInChildren(*top));
+    const Ref<MeshRenderer> deep = Node::Create("Deep", first)->AddComponent<MeshRenderer>();
+    second->AddComponent<MeshRenderer>();
+    EXPECT_EQ(MathHelper::GetRendererInChildren(*top).Get(), deep.Get());
+    EXPECT_EQ(MathHelper::GetMeshRendererInChildren(*top).Get(), deep.Get());
+    const Ref<MeshRenderer> own = top->AddComponent<MeshRenderer>();
+    EXPECT_EQ(MathHelper::GetRendererInChildren(*top).Get(), own.Get());
 }
 
 }  // namespace

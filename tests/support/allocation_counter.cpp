@@ -26,16 +26,45 @@ void AllocationCounter::Note() {
 
 }  // namespace plume
 
-// Replacing the global allocation functions is how a test sees every allocation. The aligned
-// forms keep the library's own, which allocate apart from these.
+// Replacing the global allocation functions is how a test sees every allocation. Each form that
+// takes no alignment is replaced, so that no memory is freed by another family than the one that
+// gave it; the aligned forms keep the library's own, which match each other.
 
-void* operator new(std::size_t size) {
+namespace {
+
+void* Allocate(std::size_t size) noexcept {
     plume::AllocationCounter::Note();
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    return std::malloc(size ? size : 1);
+}
+
+void* AllocateOrThrow(std::size_t size) {
+    if (void* memory = Allocate(size)) return memory;
     throw std::bad_alloc();
 }
 
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return AllocateOrThrow(size);
+}
+
+void* operator new[](std::size_t size) {
+    return AllocateOrThrow(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+
 void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
     std::free(memory);
 }
 
@@ -43,14 +72,14 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-// The library frees what the no-throw form allocates with the plain `operator delete` above, so
-// that form must allocate as the plain one does.
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    plume::AllocationCounter::Note();
-    return std::malloc(size ? size : 1);
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
 }
 
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }

@@ -15,6 +15,8 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
+#include "engine/core/failure.h"
+
 namespace plume {
 
 namespace {
@@ -84,7 +86,9 @@ public:
                 try {
                     (*sink)(line);
                 } catch (...) {
-                    // A broken listener must not break the writer; nothing is left to tell it to.
+                    // A broken listener must not break the writer, and telling the log of it
+                    // would come back here.
+                    CountEscapedException();
                 }
             }
         }
@@ -137,7 +141,7 @@ LogLine MakeLine(Severity severity, std::string text, bool withCallStack) {
     return line;
 }
 
-/// A readable name for the code at an address, or none.
+/// The function and module of the code at an address, as far as they are known.
 std::string NameOf(void* address) {
     Dl_info info{};
     if (::dladdr(address, &info) == 0) return fmt::format("{}", address);
@@ -157,12 +161,18 @@ std::string NameOf(void* address) {
 
 }  // namespace
 
-CallStack CallStack::Capture() {
-    std::array<void*, kMostFrames + 1> frames{};
+// Not inlined, so that its return address is in its caller.
+[[gnu::noinline]] CallStack CallStack::Capture() {
+    std::array<void*, kMostFrames + 2> frames{};
     const int count = ::backtrace(frames.data(), static_cast<int>(frames.size()));
+    // The stack starts at the caller. Before it lie this function and, in some builds, a wrapper
+    // of `backtrace` itself.
+    void* const caller = __builtin_return_address(0);
+    const auto end = frames.begin() + count;
+    auto first = std::find(frames.begin(), end, caller);
+    if (first == end) first = frames.begin() + std::min(count, 1);
     CallStack stack;
-    // The first frame is this function.
-    if (count > 1) stack.m_frames.assign(frames.begin() + 1, frames.begin() + count);
+    stack.m_frames.assign(first, std::min(end, first + kMostFrames));
     return stack;
 }
 

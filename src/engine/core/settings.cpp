@@ -77,7 +77,11 @@ Settings Settings::Defaults(const std::filesystem::path& dataFolder) {
 
 void Settings::OverrideFrom(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return;
+    if (!text) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return;
+        throw DataError(fmt::format("{}: cannot be read", file.string()));
+    }
 
     // All or nothing: a file that is wrong in one place changes no setting.
     Settings changed = *this;
@@ -117,19 +121,21 @@ void Settings::OverrideFrom(const std::filesystem::path& file) {
 void Settings::Override(std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
-        throw DataError(fmt::format("--set {}: a setting is given as name=value", assignment));
+        // Only the name goes into a message: a value may be a key that must not be shown.
+        throw DataError(fmt::format("--set {}: a setting is given as name=value",
+                                    Trim(assignment).substr(0, 40)));
     }
     const std::string_view key = Trim(assignment.substr(0, equals));
     const std::string_view text = assignment.substr(equals + 1);
     const auto found = m_values.find(key);
     if (found == m_values.end()) {
-        throw DataError(fmt::format("--set {}: \"{}\" is not a setting", assignment, key));
+        throw DataError(fmt::format("--set {}: \"{}\" is not a setting", key, key));
     }
 
     Value& value = found->second;
     const auto wrongType = [&] {
         return DataError(
-            fmt::format("--set {}: \"{}\" must be {}", assignment, key, TypeName(value.index())));
+            fmt::format("--set {}: \"{}\" must be {}", key, key, TypeName(value.index())));
     };
     if (std::holds_alternative<std::string>(value)) {
         value = std::string(text);

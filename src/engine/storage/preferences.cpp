@@ -215,8 +215,8 @@ bool PreferenceStore::SetAside(const std::string& reason) {
         if (!fs::exists(aside, error)) break;
     }
 
-    // rename() never replaces what it cannot: the free name was checked, and the lock keeps any
-    // other copy of the game away.
+    // rename() would replace a file of that name: the name was found free, and the lock keeps
+    // every other copy of the game out of the folder.
     if (::rename(m_file.c_str(), aside.c_str()) != 0) {
         LogError(
             "The saved data in {} is damaged ({}), and cannot be moved aside: {}. Nothing will "

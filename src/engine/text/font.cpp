@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -24,8 +25,11 @@ constexpr FT_Fixed kItalicShear = 0x3600;
 // The computed bold thickens each stem by this fraction of the em, on each side.
 constexpr float kBoldStrength = 1.0F / 48;
 
+// Sizes past this many pixels are no text that anybody reads.
+constexpr float kLargestPixels = 4096;
+
 constexpr FT_F26Dot6 To26Dot6(float pixels) {
-    return static_cast<FT_F26Dot6>(pixels * 64 + 0.5F);
+    return pixels > 0 ? static_cast<FT_F26Dot6>(std::min(pixels, kLargestPixels) * 64 + 0.5F) : 0;
 }
 
 // FreeType's library lives as long as the last font that uses it.

@@ -15,8 +15,12 @@ constexpr int kGap = 2;
 // A shelf takes a glyph up to this much shorter than itself before another shelf is opened.
 constexpr float kShelfSlack = 1.25F;
 
+// Larger glyphs would not fit a page, and rendering them only to find that out costs dearly.
+constexpr float kLargestPixelSize = AtlasPage::kSize * 3 / 4;
+
 std::uint16_t Quarters(float pixels) {
-    return static_cast<std::uint16_t>(std::clamp(pixels * 4 + 0.5F, 0.0F, 65535.0F));
+    return pixels > 0 ? static_cast<std::uint16_t>(std::min(pixels, kLargestPixelSize) * 4 + 0.5F)
+                      : 0;
 }
 
 }  // namespace
@@ -76,6 +80,9 @@ std::optional<AtlasGlyph> GlyphAtlas::Find(const Font& font, std::uint32_t glyph
                   static_cast<std::uint8_t>((look.bold ? 1 : 0) | (look.italic ? 2 : 0)), glyph};
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
 
+    if (look.pixelSize > kLargestPixelSize) {
+        LogWarning("Text of {} pixels is too large for the text atlas", look.pixelSize);
+    }
     GlyphLook kept = look;
     kept.pixelSize = static_cast<float>(key.pixelSize) / 4;
     kept.outlinePixels = static_cast<float>(key.outline) / 4;

@@ -57,6 +57,14 @@ bool IsWeakScript(UScriptCode script) {
     return script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN;
 }
 
+// Whether the tag's first part is the language, as "ko" in "ko", "ko-KR" and "KO_kr".
+bool IsLanguage(std::string_view tag, std::string_view language) {
+    return tag.size() >= language.size() &&
+           EqualsIgnoringCase(tag.substr(0, language.size()), language) &&
+           (tag.size() == language.size() || tag[language.size()] == '-' ||
+            tag[language.size()] == '_');
+}
+
 ScriptTag TagOf(UScriptCode script) {
     const char* name = uscript_getShortName(script);
     return MakeScriptTag(name ? name : "Zyyy");
@@ -69,7 +77,7 @@ std::size_t ShapedText::TrimmedEnd(std::size_t begin, std::size_t end) const {
     return end;
 }
 
-struct TextShaper::Helpers {
+struct TextShaper::Iterators {
     std::unique_ptr<UBiDi, BidiDeleter> bidi{ubidi_open()};
     std::map<std::string, std::unique_ptr<UBreakIterator, BreakDeleter>, std::less<>> lineBreaks;
     // Scratch, kept to spare allocations.
@@ -85,9 +93,12 @@ struct TextShaper::Helpers {
         const std::string tag = ReplaceAll(language, "_", "-");
         uloc_forLanguageTag(tag.c_str(), locale, sizeof locale, nullptr, &status);
         if (U_FAILURE(status)) locale[0] = '\0';
+        std::string rules = locale;
+        // Japanese reads best broken between phrases, not between any two characters.
+        if (IsLanguage(language, "ja")) rules += "@lw=phrase";
         status = U_ZERO_ERROR;
         std::unique_ptr<UBreakIterator, BreakDeleter> iterator(
-            ubrk_open(UBRK_LINE, locale, nullptr, 0, &status));
+            ubrk_open(UBRK_LINE, rules.c_str(), nullptr, 0, &status));
         if (U_FAILURE(status)) {
             LogWarning("No line breaking for the language {}", language);
             iterator.reset();
@@ -96,10 +107,11 @@ struct TextShaper::Helpers {
     }
 };
 
-TextShaper::TextShaper() : m_helpers(std::make_unique<Helpers>()) {}
+TextShaper::TextShaper() : m_iterators(std::make_unique<Iterators>()) {}
 TextShaper::~TextShaper() = default;
 
 std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, const TextStyle& style,
+                                                    std::string_view language,
                                                     std::span<const Font* const> chain) {
     auto result = std::make_shared<ShapedText>();
     ShapedText& shaped = *result;
@@ -155,7 +167,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
                                       : style.direction == TextDirection::RightToLeft
                                           ? 1
                                           : UBIDI_DEFAULT_LTR;
-    UBiDi* bidi = m_helpers->bidi.get();
+    UBiDi* bidi = m_iterators->bidi.get();
     ubidi_setPara(bidi, text.data(), length, paragraphLevel, nullptr, &status);
     if (const UBiDiLevel* resolved = U_SUCCESS(status) ? ubidi_getLevels(bidi, &status) : nullptr;
         resolved && U_SUCCESS(status)) {
@@ -163,7 +175,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     }
 
     // The script of each unit: characters of any script take that of their neighbours.
-    std::vector<UScriptCode>& scripts = m_helpers->scripts;
+    std::vector<UScriptCode>& scripts = m_iterators->scripts;
     scripts.assign(text.size(), USCRIPT_COMMON);
     UScriptCode last = USCRIPT_COMMON;
     for (std::int32_t i = 0; i < length;) {
@@ -184,7 +196,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
 
     // The font of each unit: the first of the chain that has the character, except that marks,
     // spaces and punctuation stay with the font before them while it has them.
-    std::vector<const Font*>& fonts = m_helpers->fonts;
+    std::vector<const Font*>& fonts = m_iterators->fonts;
     fonts.assign(text.size(), nullptr);
     const Font* previous = nullptr;
     for (std::int32_t i = 0; i < length;) {
@@ -224,8 +236,8 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
         run.level = levels[begin];
         run.scale = scaleOf(begin);
         run.glyphBegin = static_cast<std::uint32_t>(shaped.glyphs.size());
-        run.font->Shape(text, begin, end, TagOf(scripts[begin]), (run.level & 1) != 0,
-                        style.language, shaped.glyphs);
+        run.font->Shape(text, begin, end, TagOf(scripts[begin]), (run.level & 1) != 0, language,
+                        shaped.glyphs);
         run.glyphEnd = static_cast<std::uint32_t>(shaped.glyphs.size());
         for (std::uint32_t g = run.glyphBegin; g < run.glyphEnd; ++g) {
             ShapedGlyph& glyph = shaped.glyphs[g];
@@ -246,7 +258,7 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     for (std::size_t i = 1; i <= text.size(); ++i) shaped.advances[i] += shaped.advances[i - 1];
 
     // Where lines may break, by the rules of the language.
-    if (UBreakIterator* lineBreaks = m_helpers->LineBreaks(style.language)) {
+    if (UBreakIterator* lineBreaks = m_iterators->LineBreaks(language)) {
         status = U_ZERO_ERROR;
         ubrk_setText(lineBreaks, text.data(), length, &status);
         for (std::int32_t at = ubrk_first(lineBreaks); at != UBRK_DONE && U_SUCCESS(status);
@@ -256,6 +268,16 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
             shaped.breaks[static_cast<std::size_t>(at)] =
                 rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT ? ShapedText::Break::Forced
                                                                       : ShapedText::Break::Allowed;
+        }
+        // Korean breaks between words, as its readers expect, and not inside them as between
+        // ideographs.
+        if (IsLanguage(language, "ko")) {
+            for (std::size_t at = 1; at < text.size(); ++at) {
+                if (shaped.breaks[at] == ShapedText::Break::Allowed && !shaped.blanks[at - 1] &&
+                    u_isalnum(text[at - 1]) && u_isalnum(text[at])) {
+                    shaped.breaks[at] = ShapedText::Break::None;
+                }
+            }
         }
         // The iterator must not keep the text, which goes with the result.
         static constexpr UChar kNothing[] = {0};

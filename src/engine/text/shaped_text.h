@@ -69,7 +69,7 @@ struct ShapedText {
 
 /// Makes shaped text: reads markup, finds the font of each character in a chain, resolves bidi
 /// levels and scripts, shapes each run and finds the line breaks of the language. It keeps its
-/// helpers from one text to the next. Main thread only.
+/// iterators from one text to the next. Main thread only.
 class TextShaper {
 public:
     TextShaper();
@@ -78,14 +78,15 @@ public:
     ~TextShaper();
 
     /// Characters that no font of the chain has become the replacement character, which the
-    /// chain's fonts draw as a mark.
+    /// chain's fonts draw as a mark. `language` stands for the style's, which may be empty.
     std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextStyle& style,
+                                            std::string_view language,
                                             std::span<const Font* const> chain);
 
 private:
-    struct Helpers;
+    struct Iterators;
 
-    std::unique_ptr<Helpers> m_helpers;
+    std::unique_ptr<Iterators> m_iterators;
 };
 
 }  // namespace plume

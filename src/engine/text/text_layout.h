@@ -67,7 +67,8 @@ struct TextLayout {
     std::vector<TextLine> lines;
     /// The size in units that the text was set in: the style's, or less when it shrank.
     float fontSize = 0;
-    /// Whether the text fits the box: within its width and its height.
+    /// Whether the text fits the box: within its width and its height, without cutting a word
+    /// that is wider than the box.
     bool fits = true;
     /// The union of the lines' boxes, in units from the box's lower left corner.
     Rect extent;

@@ -21,7 +21,8 @@ enum class TextDirection { Auto, LeftToRight, RightToLeft };
 struct TextStyle {
     /// A language tag ("en", "zh-Hant", "zh_TW", "ar"). It chooses the fonts (Chinese in
     /// Simplified or Traditional forms, Japanese, Korean) and the rules for breaking lines.
-    std::string language = "en";
+    /// Empty: the language that the game speaks, as the typesetter was told.
+    std::string language;
     /// The em size in units, and the largest size when shrinking.
     float size = 32;
     /// With shrinking on, the text takes the largest size from `minSize` to `size` at which it

@@ -20,6 +20,14 @@ constexpr float kSlack = 1e-3F;
 constexpr float kTallestAscent = 1.1F;
 constexpr float kDeepestDescent = 0.45F;
 
+// Sizes from a template may be anything; NaN is taken as 0 too, and sizes above the largest
+// (in units) as the largest.
+constexpr float kLargestSize = 4096;
+
+float NonNegative(float value) {
+    return value > 0 ? value : 0;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
     return hash;
@@ -156,11 +164,20 @@ Typesetter::Typesetter()
 
 Typesetter::~Typesetter() = default;
 
+void Typesetter::SetLanguage(std::string language) {
+    if (language == m_language) return;
+    m_language = std::move(language);
+    // Kept layouts of styles that name no language were made for the old one.
+    m_layouts->Clear();
+    m_shapedTexts->Clear();
+}
+
 std::shared_ptr<const ShapedText> Typesetter::ShapeKept(std::string_view text,
-                                                        const TextStyle& style) {
+                                                        const TextStyle& style,
+                                                        std::string_view language) {
     const std::uint64_t hash = ShapingHash(text, style);
     if (const auto* kept = m_shapedTexts->Find(hash, text, style, Vec2{0}, 0)) return *kept;
-    auto shaped = m_shaper.Shape(text, style, m_fonts.ChainFor(style.language));
+    auto shaped = m_shaper.Shape(text, style, language, m_fonts.ChainFor(language));
     m_shapedTexts->Add(hash, text, style, Vec2{0}, 0, shaped);
     return shaped;
 }
@@ -176,16 +193,17 @@ std::shared_ptr<const TextLayout> Typesetter::Lay(std::string_view text, const T
         return *kept;
     }
 
-    const std::shared_ptr<const ShapedText> shaped = ShapeKept(text, style);
-    const float outline = std::max(style.outlineWidth, 0.0F);
-    const Vec2 room = glm::max(boxSize - Vec2{2 * outline}, Vec2{0});
-    const float largest = std::max(style.size, 0.0F);
+    const std::string_view language = style.language.empty() ? m_language : style.language;
+    const std::shared_ptr<const ShapedText> shaped = ShapeKept(text, style, language);
+    const float outline = NonNegative(style.outlineWidth);
+    const Vec2 room{NonNegative(boxSize.x - 2 * outline), NonNegative(boxSize.y - 2 * outline)};
+    const float largest = std::min(NonNegative(style.size), kLargestSize);
     float size = largest;
     bool fits = BreakLines(*shaped, style, size, room);
     if (!fits && style.shrinkToFit) {
         // The largest step from the smallest size up at which the text fits; sizes between
         // steps hardly differ to the eye.
-        const float smallest = std::clamp(style.minSize, 0.0F, largest);
+        const float smallest = std::min(NonNegative(style.minSize), largest);
         int below = -1;  // the largest step known to fit
         int above = static_cast<int>(std::ceil((largest - smallest) / kShrinkStep));
         while (above - below > 1) {
@@ -247,12 +265,13 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
             line.ascent = std::max(line.ascent, shaped.inkTops[unit] * size);
             line.descent = std::max(line.descent, -shaped.inkBottoms[unit] * size);
         }
-        line.height = (line.ascent + line.descent + gap) * style.lineSpacing;
+        line.height = (line.ascent + line.descent + gap) * NonNegative(style.lineSpacing);
         lines.push_back(line);
     };
 
     // An empty text has one empty line, where a caret would stand.
     if (length == 0) addLine(0, 0);
+    bool cutWord = false;
     std::size_t lineStart = 0;
     std::size_t scan = 0;
     std::size_t lastFit = 0;  // 0: no break yet where the line would fit
@@ -284,6 +303,7 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
                 end = cut;
             }
             if (end == 0) end = first != 0 ? first : at;
+            cutWord = true;
         }
         addLine(lineStart, end);
         lineStart = end;
@@ -291,8 +311,9 @@ bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, fl
         lastFit = 0;
     }
 
+    // A word cut in two does not fit: shrinking goes on until it needs no cut.
     float height = 0;
-    bool fits = true;
+    bool fits = !cutWord;
     for (const Scratch::Line& line : lines) {
         height += line.height;
         fits = fits && line.width <= room.x + kSlack;
@@ -305,7 +326,7 @@ void Typesetter::Place(const ShapedText& shaped, const TextStyle& style, float s
     layout.fontSize = size;
     layout.atlasGeneration = m_atlas.Generation();
     const float density = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
-    const float outline = std::max(style.outlineWidth, 0.0F);
+    const float outline = NonNegative(style.outlineWidth);
 
     Scratch& scratch = *m_scratch;
     float blockHeight = 0;

@@ -41,11 +41,17 @@ public:
     /// `pixelsPerUnit` is the density of the screen that shows it, so that glyphs are rendered
     /// at its own pixels and never blurred. Invalid UTF-8 and characters that no font has show
     /// as a replacement mark. Text that does not fit overflows the box rather than being cut,
-    /// and says so in `fits`; a word wider than a wrapping box is cut between its letters.
+    /// and says so in `fits`. A word wider than a wrapping box is cut between its letters, where
+    /// shrinking cannot spare it.
     /// For the size that text would take by itself, lay it out without wrapping in a box as
     /// large as need be: `extent` is that size.
     std::shared_ptr<const TextLayout> Lay(std::string_view text, const TextStyle& style,
                                           Vec2 boxSize, float pixelsPerUnit = 1);
+
+    /// The language of styles that name none: the one that the game speaks. "en" at first.
+    /// Changing it drops every layout, so it is told once, before the first screen.
+    void SetLanguage(std::string language);
+    const std::string& Language() const { return m_language; }
 
     /// Whether the layout's atlas pages are still there.
     bool IsCurrent(const TextLayout& layout) const {
@@ -60,7 +66,8 @@ private:
     template <class Value>
     class Kept;
 
-    std::shared_ptr<const ShapedText> ShapeKept(std::string_view text, const TextStyle& style);
+    std::shared_ptr<const ShapedText> ShapeKept(std::string_view text, const TextStyle& style,
+                                                std::string_view language);
     bool BreakLines(const ShapedText& shaped, const TextStyle& style, float size, Vec2 room);
     void Place(const ShapedText& shaped, const TextStyle& style, float size, Vec2 boxSize,
                float pixelsPerUnit, TextLayout& layout);
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<Kept<std::shared_ptr<const ShapedText>>> m_shapedTexts;
     std::uint32_t m_layoutsGeneration = 0;
     std::unique_ptr<Scratch> m_scratch;
+    std::string m_language = "en";
 };
 
 }  // namespace plume

@@ -144,6 +144,7 @@ Tween Property(const Ref<Target>& target, Getter get, Setter set, Value to, floa
 }
 
 /// Kills the tweens that have the object as their target or id, and tells how many there were.
+/// These two see the tweens that stand alone: one in a sequence is found through its sequence.
 int Kill(Ref<const Object> targetOrId);
 bool IsTweening(Ref<const Object> targetOrId);
 

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "engine/tween/sequence_state.h"
 #include "engine/tween/tween.h"
@@ -24,8 +27,8 @@ private:
     }
     void Apply(float progress) override {
         if constexpr (std::is_same_v<Number, int>) {
-            m_apply(RoundToInt(Lerp(static_cast<double>(m_from), static_cast<double>(m_to),
-                                    static_cast<float>(progress))));
+            m_apply(
+                RoundToInt(Lerp(static_cast<double>(m_from), static_cast<double>(m_to), progress)));
         } else {
             m_apply(Lerp(m_from, m_to, progress));
         }

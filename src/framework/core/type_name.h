@@ -20,7 +20,10 @@ concept NamedType = requires {
 };
 
 template <class T>
-struct TypeNameOf {
+struct TypeNameOf;
+
+template <NamedType T>
+struct TypeNameOf<T> {
     static constexpr std::string_view kValue = T::kTypeName;
 };
 

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/crypto/bytes.h"
+#include "engine/crypto/md5.h"
 #include "framework/core/framework_log.h"
 #include "framework/shell/game_utility.h"
 
@@ -56,12 +57,6 @@ bool Retry(std::string_view path, std::string_view message, enFileOperation oper
 
 fs::path PathOf(std::string_view path) {
     return fs::path(std::string(path));
-}
-
-std::string Hex(std::span<const unsigned char> digest) {
-    std::string text;
-    for (const unsigned char byte : digest) text += fmt::format("{:02X}", byte);
-    return text;
 }
 
 std::string AfterMarker(std::string_view path, std::string_view marker) {
@@ -247,10 +242,11 @@ std::string GetFileMd5(std::string_view path) {
 }
 
 std::string GetMd5(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
-    return Hex(std::span(digest.data(), length));
+    std::string digits = ToHex(Md5(AsBytes(bytes)));
+    for (char& digit : digits) {
+        if (digit >= 'a' && digit <= 'f') digit = static_cast<char>(digit - 'a' + 'A');
+    }
+    return digits;
 }
 
 std::string CombinePath(std::string_view first, std::string_view second) {

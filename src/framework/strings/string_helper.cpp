@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/crypto/base64.h"
+#include "engine/crypto/bytes.h"
 
 namespace plume::StringHelper {
 
@@ -28,31 +29,6 @@ std::string DecodeUtf8(std::string_view bytes) {
     for (std::size_t position = 0; position < bytes.size();) {
         AppendCharacter(text, NextCharacter(bytes, position));
     }
-    return text;
-}
-
-/// Throws `std::invalid_argument` if the text is not Base64.
-std::string DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) throw std::invalid_argument("the length is not a multiple of 4");
-    std::string bytes(text.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) throw std::invalid_argument("the text is not Base64");
-    // The decoder counts the padding as bytes.
-    std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') ++padding;
-    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-std::string EncodeBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
@@ -115,7 +91,9 @@ std::string GetBase64Str(std::optional<std::string_view> data) {
     const std::string text = data ? BytesToString(*data) : std::string();
     try {
         if (!data) throw std::invalid_argument("there are no bytes");
-        return DecodeUtf8(DecodeBase64(text));
+        const std::optional<Bytes> decoded = DecodeBase64(text);
+        if (!decoded) throw std::invalid_argument("the text is not Base64");
+        return DecodeUtf8(AsText(*decoded));
     } catch (const std::exception& error) {
         const long long count = data ? static_cast<long long>(data->size()) : -1;
         WriteLog(Severity::Error,
@@ -125,7 +103,7 @@ std::string GetBase64Str(std::optional<std::string_view> data) {
 }
 
 std::string ToBase64StrBytes(std::string_view text) {
-    return EncodeBase64(text);
+    return EncodeBase64(AsBytes(text));
 }
 
 std::string GetCutString(std::string_view text, int newLength, bool cutAtFront) {

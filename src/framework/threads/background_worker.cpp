@@ -12,6 +12,10 @@ constexpr std::chrono::milliseconds kPassInterval{60};
 
 }  // namespace
 
+BackgroundWorker::~BackgroundWorker() {
+    UnInit();
+}
+
 void BackgroundWorker::AddBackgroudOperation(BackgroudDelegate InDelegate) {
     const std::lock_guard lock(m_lock);
     PendingWork.push_back(std::move(InDelegate));

@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view kTypeName = "BackgroundWorker";
     using BackgroudDelegate = std::function<void()>;
 
+    /// Stops the thread, should the worker outlive the program's teardown.
+    ~BackgroundWorker() override;
+
     /// Any thread.
     void AddBackgroudOperation(BackgroudDelegate InDelegate);
 

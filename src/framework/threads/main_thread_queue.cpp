@@ -64,7 +64,8 @@ void LoomUtil::QueueOnMainThread(QueuedAction action, std::any param, float time
 }
 
 void LoomUtil::RunAsync(std::function<void()> action) {
-    Initialize();
+    // Only the main thread may make the queue's node; the lists serve every thread regardless.
+    if (GameUtility::IsMainThread()) Initialize();
     int running = s_numThreads.load();
     while (true) {
         if (running >= maxThreads) {

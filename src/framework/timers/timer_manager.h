@@ -36,8 +36,9 @@ public:
     /// Advances the frame-synchronised timers, which nothing else advances.
     void UpdateLogic(int delta);
 
-    /// Answers the timer's sequence number: 1 for the first timer of the run, then one more for
-    /// each. A `loop` of 0 or less repeats until the timer is removed.
+    /// A timer of a period of `time` milliseconds that fires `loop` times; 0 or less repeats
+    /// until it is removed. Answers its sequence number: 1 for the first timer of the run, then
+    /// one more for each.
     int AddTimer(int time, int loop, CTimer::OnTimeUpHandler handler, bool useFrameSync = false);
 
     /// Marks the timer finished; it leaves its list in the next pass that reaches it.

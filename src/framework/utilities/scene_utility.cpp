@@ -1,6 +1,9 @@
 #include "framework/utilities/scene_utility.h"
 
+#include <optional>
+
 #include "engine/core/strings.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace plume::Utility {
 
@@ -33,6 +36,21 @@ Ref<Node> FindChildByName(const Ref<Node>& root, std::string_view path) {
         current = next;
     }
     return current == root.Get() ? Ref<Node>() : Ref<Node>(current);
+}
+
+Vec3 GetGameObjectSize(Node& node) {
+    Vec3 size{0};
+    const auto widen = [&size](const Ref<MeshRenderer>& renderer) {
+        if (const std::optional<Bounds> bounds = renderer->WorldBounds()) {
+            size = glm::max(size, bounds->Size());
+        }
+    };
+    if (const Ref<MeshRenderer> own = node.GetComponent<MeshRenderer>()) widen(own);
+    for (const Ref<MeshRenderer>& renderer :
+         node.GetComponentsInChildren<MeshRenderer>(Search::ActiveOnly)) {
+        widen(renderer);
+    }
+    return size;
 }
 
 }  // namespace plume::Utility

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
 
@@ -22,6 +23,10 @@ Ref<Node> FindChildSafe(const Ref<Node>& parent, std::string_view path);
 /// stops at the first name that is missing: the deepest node reached, or none if that is the
 /// root itself.
 Ref<Node> FindChildByName(const Ref<Node>& root, std::string_view path);
+
+/// The size of the world box around the node's mesh renderers and those of its active nodes
+/// below, taken as the largest size on each axis; zero without any.
+Vec3 GetGameObjectSize(Node& node);
 
 /// The component of the node at the path below the parent, or none.
 template <class T>

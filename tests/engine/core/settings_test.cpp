@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::string_view kDefaults = R"({
   // Grouped and dotted names are the same.
@@ -68,6 +69,9 @@ TEST_F(SettingsTest, DefaultsAreOverriddenByTheFileThenByTheCommandLine) {
 
     settings.OverrideFrom(Write("missing/none.json", "{}").parent_path() / "absent.json");
     EXPECT_EQ(settings.Number("screen.width"), 1080);
+    // A folder where the file should be is no missing file.
+    const std::filesystem::path folder = Write("folder/inside.json", "{}").parent_path();
+    EXPECT_THAT(ErrorOf([&] { settings.OverrideFrom(folder); }), HasSubstr("cannot be read"));
 }
 
 TEST_F(SettingsTest, WrongFilesNameTheFileAndThePlace) {
@@ -94,18 +98,23 @@ TEST_F(SettingsTest, WrongFilesNameTheFileAndThePlace) {
     }
 }
 
-TEST_F(SettingsTest, WrongAssignmentsNameTheAssignment) {
+TEST_F(SettingsTest, WrongAssignmentsNameTheSettingButNotTheValue) {
     Settings settings = Defaults();
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"screen.height=1334", "\"screen.height\" is not a setting"},
-        {"screen.width=wide", "\"screen.width\" must be a whole number"},
-        {"screen.width=99999999999999999999", "must be a whole number"},
-        {"host.debug=yes", "\"host.debug\" must be true or false"},
-        {"host.debug", "name=value"},
+    struct Case {
+        std::string_view assignment;
+        std::string_view problem;
     };
-    for (const auto& [assignment, problem] : cases) {
-        EXPECT_THAT(ErrorOf([&] { settings.Override(assignment); }),
-                    AllOf(HasSubstr(assignment), HasSubstr(problem)));
+    const Case cases[] = {
+        {"ranking.key=s3cr3t", "--set ranking.key: \"ranking.key\" is not a setting"},
+        {"screen.width=s3cr3t", "--set screen.width: \"screen.width\" must be a whole number"},
+        {"screen.width=99999999999999999999", "must be a whole number"},
+        {"host.debug=s3cr3t", "--set host.debug: \"host.debug\" must be true or false"},
+        {"host.debug", "--set host.debug: a setting is given as name=value"},
+    };
+    for (const Case& test : cases) {
+        const std::string message = ErrorOf([&] { settings.Override(test.assignment); });
+        EXPECT_THAT(message, HasSubstr(test.problem));
+        EXPECT_THAT(message, Not(HasSubstr("s3cr3t")));
     }
 }
 

@@ -86,6 +86,7 @@ TEST(Preferences, EntriesOutliveTheRunAndReadAsMissingInTheOtherType) {
         GameRun run(folder.Path());
         Prefs::SetInt("coins", 120);
         Prefs::SetString("name", "user12345678");
+        Prefs::SetString("x'); DROP TABLE entries; --", "\xE5\x90\x8D\x27");
         Prefs::SetInt("gone", 1);
         Prefs::SetString("also gone", "x");
         run.Frame();
@@ -98,6 +99,7 @@ TEST(Preferences, EntriesOutliveTheRunAndReadAsMissingInTheOtherType) {
         GameRun run(folder.Path());
         EXPECT_EQ(Prefs::GetInt("coins"), -7);
         EXPECT_EQ(Prefs::GetString("name"), "user12345678");
+        EXPECT_EQ(Prefs::GetString("x'); DROP TABLE entries; --"), "\xE5\x90\x8D\x27");
         EXPECT_FALSE(Prefs::Has("gone"));
         EXPECT_EQ(Prefs::GetInt("gone", 3), 3);
         EXPECT_TRUE(Prefs::Has("name"));
@@ -115,6 +117,29 @@ TEST(Preferences, EntriesOutliveTheRunAndReadAsMissingInTheOtherType) {
     EXPECT_FALSE(Prefs::Has("coins"));
     EXPECT_FALSE(Prefs::Has("also gone"));
     EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST(Preferences, FlushPutsWhatIsCommittedIntoTheStoreItself) {
+    // What SQLite has only in its log is what a power cut could take; a copy of the store without
+    // its log shows what would be left.
+    const auto withoutTheLog = [](const fs::path& folder) {
+        const TemporaryFolder copy;
+        fs::copy_file(folder / "preferences.db", copy.Path() / "preferences.db");
+        Database database(copy.Path() / "preferences.db", Database::Access::ReadOnly);
+        return database.QueryText("SELECT group_concat(value, ' ') FROM entries");
+    };
+    const TemporaryFolder folder;
+    {
+        GameRun run(folder.Path());
+        Prefs::SetInt("coins", 90);
+    }
+    GameRun run(folder.Path());
+    Prefs::SetInt("coins", 80);
+    Prefs::SetInt("boosters", 2);
+    run.Frame();
+    EXPECT_EQ(withoutTheLog(folder.Path()), "90") << "a commit alone is in the log";
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(withoutTheLog(folder.Path()), "2 80");
 }
 
 // Every frame spends coins on boosters and moves a note from key to key; the sums tell a half
@@ -173,6 +198,11 @@ TEST(Preferences, AKillAtAnyInstantKeepsEveryFinishedFrameAndNoHalfFrame) {
         ASSERT_GE(frame, lastFinished) << "kill " << kill;
         ASSERT_LE(frame, lastFinished + 1) << "kill " << kill;
         lastFinished = frame;
+        if (frame == 0) {
+            // Killed before its first commit: nothing at all is stored.
+            ASSERT_FALSE(Prefs::Has("coins") || Prefs::Has("receipt") || Prefs::Has("note1"));
+            continue;
+        }
         ASSERT_EQ(Prefs::GetInt("coins") + Prefs::GetInt("boosters"), kPurse);
         ASSERT_EQ(Prefs::GetInt("boosters"), frame);
         ASSERT_EQ(Prefs::GetString("receipt"), fmt::format("{:>2000}", frame));

@@ -25,7 +25,9 @@ TEST(ArabicShaper, JoinsLettersInLogicalOrder) {
         {u"\u0628\u064E\u0628", u"\uFE91\u064E\uFE90"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ToUtf16(ShapeArabicForDisplay(ToUtf8(c.text))), c.shaped) << ToUtf8(c.text);
+        const std::string shaped = ShapeArabicForDisplay(ToUtf8(c.text));
+        EXPECT_EQ(ToUtf16(shaped), c.shaped) << ToUtf8(c.text);
+        EXPECT_EQ(ShapeArabicForDisplay(shaped), shaped) << "shaped twice";
     }
 }
 

@@ -22,48 +22,52 @@ namespace {
 
 class Canvas {
 public:
-    Canvas(int width, int height, Color background)
-        : m_width(width),
-          m_height(height),
-          m_pixels(static_cast<std::size_t>(width) * height, background) {}
+    /// A picture of the size in units, at `density` pixels a unit.
+    Canvas(IVec2 size, float density, Color background)
+        : m_density(density),
+          m_width(static_cast<int>(std::lround(static_cast<float>(size.x) * density))),
+          m_height(static_cast<int>(std::lround(static_cast<float>(size.y) * density))),
+          m_pixels(static_cast<std::size_t>(m_width) * m_height, background) {}
 
-    /// Paints a layout whose box has its lower left corner at `corner`, in pixels from the
-    /// picture's lower left, laid out at one pixel a unit. Answers how many pixels of ink fell
+    /// Paints a layout laid out at the picture's density, whose box has its lower left corner
+    /// at `corner`, in units from the picture's lower left. Answers how many pixels of ink fell
     /// outside the box.
     int Paint(const TextLayout& layout, const GlyphAtlas& atlas, IVec2 corner, Vec2 box, Color text,
               Color outline) {
+        const Rect boxPixels{Vec2(corner) * m_density, box * m_density};
         int outside = 0;
         for (const GlyphQuad& quad : layout.quads) {
             const AtlasPage& page = atlas.Page(quad.page);
             const int column = static_cast<int>(std::lround(quad.uvLowerLeft.x * page.Width()));
             const int row = static_cast<int>(std::lround(quad.uvUpperRight.y * page.Height()));
-            const int width = static_cast<int>(std::lround(quad.place.size.x));
-            const int height = static_cast<int>(std::lround(quad.place.size.y));
-            const int left = corner.x + static_cast<int>(std::lround(quad.place.min.x));
-            const int top =
-                m_height - (corner.y + static_cast<int>(std::lround(quad.place.Max().y)));
+            const IVec2 size = Pixels(quad.place.size);
+            const IVec2 lowerLeft = Pixels(Vec2(corner) + quad.place.min);
+            const int top = m_height - (lowerLeft.y + size.y);
             const Color color = quad.outline ? outline : quad.color.value_or(text);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const float coverage =
-                        page.Pixels()[static_cast<std::size_t>(row + y) * page.Width() + column +
-                                      x] /
-                        255.0F;
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const std::size_t at =
+                        static_cast<std::size_t>(row + y) * page.Width() + column + x;
+                    const float coverage = page.Pixels()[at] / 255.0F;
                     if (coverage == 0) continue;
-                    const Vec2 center{static_cast<float>(left + x) + 0.5F,
+                    const Vec2 center{static_cast<float>(lowerLeft.x + x) + 0.5F,
                                       static_cast<float>(m_height - top - y) - 0.5F};
-                    if (!Rect{Vec2(corner), box}.Contains(center)) ++outside;
-                    Blend(left + x, top + y, color, coverage * color.a);
+                    if (!boxPixels.Contains(center)) ++outside;
+                    Blend(lowerLeft.x + x, top + y, color, coverage * color.a);
                 }
             }
         }
         return outside;
     }
 
+    /// Fills a rectangle given in units.
     void Fill(IVec2 corner, IVec2 size, Color color) {
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x)
-                Blend(corner.x + x, m_height - 1 - (corner.y + y), color, 1);
+        const IVec2 lowerLeft = Pixels(Vec2(corner));
+        const IVec2 pixels = Pixels(Vec2(size));
+        for (int y = 0; y < pixels.y; ++y) {
+            for (int x = 0; x < pixels.x; ++x) {
+                Blend(lowerLeft.x + x, m_height - 1 - (lowerLeft.y + y), color, 1);
+            }
         }
     }
 
@@ -79,12 +83,18 @@ public:
     }
 
 private:
+    IVec2 Pixels(Vec2 units) const {
+        return {static_cast<int>(std::lround(units.x * m_density)),
+                static_cast<int>(std::lround(units.y * m_density))};
+    }
+
     void Blend(int x, int y, Color color, float alpha) {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height || alpha <= 0) return;
         Color& pixel = m_pixels[static_cast<std::size_t>(y) * m_width + x];
         pixel = Lerp(pixel, color, alpha);
     }
 
+    float m_density;
     int m_width;
     int m_height;
     std::vector<Color> m_pixels;
@@ -112,7 +122,7 @@ TEST(TextPicture, EveryScriptShowsOutlinedWhiteOnColour) {
     constexpr int kRowHeight = 76;
     constexpr int kMargin = 20;
     const int height = kRowHeight * static_cast<int>(lines.size()) + 2 * kMargin;
-    Canvas canvas(kWidth, height, Color::FromHex(0x2FA4D8));
+    Canvas canvas({kWidth, height}, 1, Color::FromHex(0x2FA4D8));
 
     Typesetter typesetter;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -166,7 +176,9 @@ TEST(TextPicture, PopupTextWrapsAndShrinksIntoItsBoxes) {
     const int width = 2 * kBox.x + 3 * kGap;
     const int height = 3 * kBox.y + 4 * kGap;
     const Color cream = Color::FromHex(0xFFF4DC);
-    Canvas canvas(width, height, Color::FromHex(0xF2C46D));
+    // At a phone's density, as a screen 1125 pixels wide shows the game's 750 units.
+    constexpr float kDensity = 1.5F;
+    Canvas canvas({width, height}, kDensity, Color::FromHex(0xF2C46D));
 
     Typesetter typesetter;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -181,7 +193,7 @@ TEST(TextPicture, PopupTextWrapsAndShrinksIntoItsBoxes) {
         const int row = static_cast<int>(i / 2);
         const IVec2 corner{kGap + column * (kBox.x + kGap), height - (row + 1) * (kBox.y + kGap)};
         canvas.Fill(corner, kBox, cream);
-        const auto layout = typesetter.Lay(labels[i].text, style, Vec2(kBox));
+        const auto layout = typesetter.Lay(labels[i].text, style, Vec2(kBox), kDensity);
         EXPECT_TRUE(layout->fits) << labels[i].language;
         EXPECT_GT(layout->lines.size(), 1U) << labels[i].language << " did not wrap";
         EXPECT_EQ(canvas.Paint(*layout, typesetter.Atlas(), corner, Vec2(kBox),

@@ -1,6 +1,8 @@
 #include "engine/text/typesetter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,23 +98,36 @@ TEST_F(TypesetterTest, ARightToLeftParagraphPutsItsFirstWordOnTheRight) {
     EXPECT_EQ(latin.front()->sourceOffset, 9U);
 }
 
-TEST_F(TypesetterTest, ThaiBreaksBetweenWords) {
-    // "Thai is very easy": five words with no space between them.
-    const std::string text =
-        "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32"
-        "\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27";
-    const std::vector<std::uint32_t> wordStarts = {0, 12, 21, 33, 42};
-    TextStyle style = StyleFor("th", 40);
-    const auto whole = Lay(text, style);
-    ASSERT_EQ(whole->lines.size(), 1U);
-    const auto layout = Lay(text, style, {whole->lines[0].rect.size.x * 0.45F, 1000});
-    ASSERT_GE(layout->lines.size(), 2U);
-    for (const TextLine& line : layout->lines) {
-        EXPECT_NE(std::find(wordStarts.begin(), wordStarts.end(), line.sourceBegin),
-                  wordStarts.end())
-            << "a line starts inside a word, at byte " << line.sourceBegin;
+TEST_F(TypesetterTest, ThaiAndKoreanBreakBetweenWords) {
+    struct Case {
+        std::string language;
+        std::string text;
+        std::vector<std::uint32_t> wordStarts;  // in bytes
+    };
+    const std::vector<Case> cases = {
+        // "Thai is very easy": five words with no space between them.
+        {"th",
+         "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14"
+         "\u0E40\u0E14\u0E35\u0E22\u0E27",
+         {0, 12, 21, 33, 42}},
+        // Korean words are spaced, and its syllables would break like ideographs.
+        {"ko",
+         "\uAC19\uC740 \uBB3C\uAC74 \uC138 \uAC1C\uB97C \uBAA8\uC73C\uC138\uC694",
+         {0, 7, 14, 18, 25}},
+    };
+    for (const Case& c : cases) {
+        const TextStyle style = StyleFor(c.language, 40);
+        const auto whole = Lay(c.text, style);
+        ASSERT_EQ(whole->lines.size(), 1U);
+        const auto layout = Lay(c.text, style, {whole->lines[0].rect.size.x * 0.45F, 1000});
+        ASSERT_GE(layout->lines.size(), 2U) << c.language;
+        for (const TextLine& line : layout->lines) {
+            EXPECT_NE(std::find(c.wordStarts.begin(), c.wordStarts.end(), line.sourceBegin),
+                      c.wordStarts.end())
+                << c.language << ": a line starts inside a word, at byte " << line.sourceBegin;
+        }
     }
-    EXPECT_EQ(layout->glyphs.front().font->Family(), "Noto Sans Thai");
+    EXPECT_EQ(Lay(cases[0].text, StyleFor("th"))->glyphs.front().font->Family(), "Noto Sans Thai");
 }
 
 TEST_F(TypesetterTest, IdeographsTakeTheFaceOfTheirLanguage) {
@@ -137,6 +152,14 @@ TEST_F(TypesetterTest, IdeographsTakeTheFaceOfTheirLanguage) {
     }
     EXPECT_NE(glyphs[0], glyphs[2]) << "Simplified and Traditional Chinese draw it alike";
     EXPECT_NE(glyphs[0], glyphs[5]) << "Simplified Chinese and Japanese draw it alike";
+
+    // A style that names no language takes the game's.
+    const TextStyle unnamed;
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK SC");
+    typesetter.SetLanguage("zh-Hant");
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK TC");
+    typesetter.SetLanguage("ja");
+    EXPECT_EQ(Lay(bone, unnamed)->glyphs[0].font->Family(), "Noto Sans CJK JP");
 }
 
 TEST_F(TypesetterTest, FallsBackRunByRunToAFontThatHasTheCharacters) {
@@ -250,6 +273,16 @@ TEST_F(TypesetterTest, ShrinkingTakesTheLargestSizeThatFits) {
     EXPECT_FALSE(crammed->fits);
     EXPECT_EQ(crammed->fontSize, 12);
 
+    // A long word shrinks rather than being cut, until only cutting helps.
+    const std::string word = "Donaudampfschifffahrtsgesellschaft";
+    const auto shrunk = Lay(word, style, {400, 200});
+    EXPECT_TRUE(shrunk->fits);
+    EXPECT_EQ(shrunk->lines.size(), 1U);
+    const auto cut = Lay(word, style, {100, 200});
+    EXPECT_FALSE(cut->fits);
+    EXPECT_GT(cut->lines.size(), 1U);
+    EXPECT_EQ(cut->fontSize, 12);
+
     // Without wrapping, a line shrinks until it is as narrow as the box.
     style.wrap = false;
     const auto single = Lay(text, style, {400, 120});
@@ -337,6 +370,40 @@ TEST_F(TypesetterTest, LineBreaksInTheTextStartLinesAndSpacingSpreadsThem) {
     EXPECT_TRUE(empty->glyphs.empty());
     EXPECT_NEAR(empty->lines[0].rect.size.y, layout->lines[0].rect.size.y, 0.01F);
     EXPECT_NEAR(empty->lines[0].rect.Center().y, 100, 0.01F);
+}
+
+TEST_F(TypesetterTest, OddSizesAndBoxesLayOutWithoutFailing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30F;
+    struct Case {
+        float size;
+        float minSize;
+        float outline;
+        float spacing;
+        Vec2 box;
+    };
+    const std::vector<Case> cases = {
+        {40, 10, 0, 1, {0, 0}},
+        {40, 10, 2, 1, {-50, -50}},
+        {0, 0, 0, 1, {300, 100}},
+        {-5, -9, -1, -1, {300, 100}},
+        {nan, nan, nan, nan, {nan, nan}},
+        {huge, 10, 0, 1, {300, 100}},
+        {40, huge, huge, 1, {huge, huge}},
+    };
+    for (const Case& c : cases) {
+        for (const bool shrink : {false, true}) {
+            TextStyle style = StyleFor("en");
+            style.size = c.size;
+            style.minSize = c.minSize;
+            style.outlineWidth = c.outline;
+            style.lineSpacing = c.spacing;
+            style.shrinkToFit = shrink;
+            const auto layout = Lay("Odd sizes, odd boxes", style, c.box);
+            EXPECT_FALSE(layout->lines.empty());
+            EXPECT_FALSE(std::isnan(layout->fontSize));
+        }
+    }
 }
 
 TEST_F(TypesetterTest, OutlinesComeFirstAndSurroundTheirGlyphs) {

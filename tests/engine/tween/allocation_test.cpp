@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "support/allocation_counter.h"
 #include "tween_test_support.h"
 
 namespace plume {
 namespace {
+
+using tween_tests::Probe;
+using tween_tests::TweenTest;
 
 using TweenAllocationTest = TweenTest;
 
@@ -15,6 +19,10 @@ TEST_F(TweenAllocationTest, RunningTweensAllocateNothingFromStepToStep) {
     Probe y;
     Probe id;
     Tweens::Value(0, 1, 0.5F, {&value, &Probe::Set}).SetLoops(kLoopForever, LoopKind::Yoyo);
+    const Ref<Node> node = Node::Create("mover", Node::Create("parent"));
+    Tweens::Move(node, {1, 2, 3}, 0.25F).SetLoops(kLoopForever, LoopKind::Yoyo);
+    Tweens::Path(node, {{0, 1, 0}, {1, 1, 0}}, 0.5F, PathKind::CatmullRom).SetLoops(kLoopForever);
+    Tweens::LocalRotateBy(node, {0, 360, 0}, 1).SetLoops(kLoopForever, LoopKind::Incremental);
     Tweens::Property(Ref<Probe>(&fill), &Probe::Get, &Probe::Set, 1.F, 0.25F)
         .SetLoops(kLoopForever, LoopKind::Incremental)
         .SetId(Ref<Probe>(&id))

@@ -13,6 +13,9 @@
 namespace plume {
 namespace {
 
+using tween_tests::Probe;
+using tween_tests::TweenTest;
+
 using ::testing::ElementsAre;
 using ::testing::Pair;
 

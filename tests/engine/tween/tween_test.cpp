@@ -13,6 +13,9 @@
 namespace plume {
 namespace {
 
+using tween_tests::Probe;
+using tween_tests::TweenTest;
+
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 
@@ -72,6 +75,22 @@ TEST_F(TweensTest, ThePropertyIsReadWhenTheDelayIsOver) {
     EXPECT_FLOAT_EQ(gauge.Get(), 0.75F);
     Frames(8);
     EXPECT_EQ(gauge.Get(), 1);
+}
+
+TEST_F(TweensTest, AColourFadesByItsParts) {
+    struct Tint : Object {
+        Color Get() const { return color; }
+        void Set(Color value) { color = value; }
+        Color color = kWhite;
+    } tint;
+    Tweens::Property(Ref<Tint>(&tint), &Tint::Get, &Tint::Set, kWhite.WithAlpha(0), 0.5F)
+        .SetEase(Ease::Linear)
+        .SetSpeedBased();
+    // A colour's way is 1 long, whatever changes in it.
+    Frames(8);
+    EXPECT_EQ(tint.color, (Color{1, 1, 1, 0.75F}));
+    Frames(24);
+    EXPECT_EQ(tint.color, kWhite.WithAlpha(0));
 }
 
 TEST_F(TweensTest, LoopsRestartGoBackOrGoOn) {
@@ -182,6 +201,7 @@ TEST_F(TweensTest, TweensAreKilledByTargetOrId) {
 }
 
 TEST_F(TweensTest, AGoneTargetOrOwnerEndsItsTweens) {
+    const int escapedBefore = EscapedExceptionCount();
     auto target = std::make_unique<Probe>();
     auto owner = std::make_unique<Probe>();
     std::vector<float> values;
@@ -196,7 +216,7 @@ TEST_F(TweensTest, AGoneTargetOrOwnerEndsItsTweens) {
     EXPECT_FALSE(onTarget.IsActive());
     EXPECT_FALSE(ofOwner.IsActive());
     EXPECT_EQ(values.size(), 2U);
-    EXPECT_EQ(EscapedExceptionCount(), 0);
+    EXPECT_EQ(EscapedExceptionCount() - escapedBefore, 0);
 }
 
 TEST_F(TweensTest, ATweenStartedInACallbackMovesInTheNextFrame) {
@@ -248,12 +268,13 @@ TEST_F(TweensTest, ATweenMayKillOrCompleteItselfFromItsOwnCallback) {
 }
 
 TEST_F(TweensTest, AFailingTweenIsReportedAndEndedWhileTheOthersGoOn) {
+    const int escapedBefore = EscapedExceptionCount();
     Probe probe;
     Tweens::Custom(
         nullptr, 1, [] { return 1.F; }, [](float) { throw std::runtime_error("broken"); });
     Tweens::Value(0, 1, 1, {&probe, &Probe::Set});
     Frames(3);
-    EXPECT_EQ(EscapedExceptionCount(), 1);
+    EXPECT_EQ(EscapedExceptionCount() - escapedBefore, 1);
     EXPECT_EQ(probe.seen.size(), 3U);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/engine.h"
 
-namespace plume {
+namespace plume::tween_tests {
 
 /// A value with a getter and a setter that remembers what it was set to.
 class Probe : public Object {
@@ -44,4 +44,4 @@ private:
     Engine m_engine;
 };
 
-}  // namespace plume
+}  // namespace plume::tween_tests

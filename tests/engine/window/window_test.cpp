@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics_context.h"
 #include "engine/render/renderer.h"
 #include "support/test_engine.h"
 
@@ -30,18 +33,20 @@ std::string Output(const std::string& command) {
     return output;
 }
 
-/// The pointer events of the frames until one goes down, at most a few seconds' worth.
-std::optional<PointerInput> WaitForPress(Window& window, TestEngine& engine) {
+/// The pointer events of the frames until one comes up, a few seconds' worth at most.
+std::vector<PointerInput> PointerEventsOfAClick(Window& window, TestEngine& engine) {
+    std::vector<PointerInput> pointers;
     for (int frame = 0; frame < 300; ++frame) {
         engine.Clock().Advance();
         window.Step(engine.Get());
         for (const InputEvent& event : Input::Instance().Events()) {
-            const auto* pointer = std::get_if<PointerInput>(&event);
-            if (pointer && pointer->phase == PointerInput::Phase::Down) return *pointer;
+            if (const auto* pointer = std::get_if<PointerInput>(&event))
+                pointers.push_back(*pointer);
         }
+        if (!pointers.empty() && pointers.back().phase == PointerInput::Phase::Up) break;
         usleep(10'000);
     }
-    return std::nullopt;
+    return pointers;
 }
 
 // The test runs itself once more inside an X server of its own, so that it needs no display.
@@ -57,6 +62,12 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
         return;
     }
 
+#ifdef PLUME_SANITIZED
+    // Mesa's driver is unloaded when SDL lets EGL go, and what it keeps to the end would then
+    // be counted as leaked with no name to pass it over by. An offscreen display, which stays,
+    // keeps the driver loaded and its memory reachable.
+    OpenOffscreenContext();
+#endif
     TestEngine engine;
     Window window(WindowOptions{kTitle, std::nullopt});
     // The window fills most of the display's height, in portrait.
@@ -65,6 +76,9 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
     window.Step(engine.Get());
     EXPECT_TRUE(Renderer::Instance().HasContext());
     EXPECT_EQ(Renderer::Instance().LastFrame().frames, 1);
+    // The screen fills the window's height, at the window's own pixels.
+    EXPECT_NEAR(Renderer::Instance().SurfaceScale(),
+                static_cast<float>(window.Size().y) / static_cast<float>(Screen::Height()), 0.01);
 
     const Vec2 target{200, 1000};
     const Vec2 at = window.ScreenToWindow(target);
@@ -76,12 +90,16 @@ TEST(WindowUnderX, ClickArrivesAtItsScreenPoint) {
                               .c_str()),
               0);
 
-    const std::optional<PointerInput> press = WaitForPress(window, engine);
-    ASSERT_TRUE(press);
-    EXPECT_EQ(press->id, PointerInput::kMouse);
-    // A window point is a little more than a screen pixel here.
-    EXPECT_NEAR(press->position.x, target.x, 1.5);
-    EXPECT_NEAR(press->position.y, target.y, 1.5);
+    const std::vector<PointerInput> pointers = PointerEventsOfAClick(window, engine);
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(pointers[0].phase, PointerInput::Phase::Down);
+    EXPECT_EQ(pointers[1].phase, PointerInput::Phase::Up);
+    for (const PointerInput& pointer : pointers) {
+        EXPECT_EQ(pointer.id, PointerInput::kMouse);
+        // A window point is a little more than a screen pixel here.
+        EXPECT_NEAR(pointer.position.x, target.x, 1.5);
+        EXPECT_NEAR(pointer.position.y, target.y, 1.5);
+    }
 
     // Nothing changed on the screen, so nothing more was drawn.
     const int frames = Renderer::Instance().LastFrame().frames;

@@ -57,6 +57,17 @@ TEST_F(GameSettingsTest, ALargeScreenRendersAtTheReferenceWidthUnlessTheHighDefi
     EXPECT_EQ(GameSettings::RenderResolution, IVec2(1080, 1920));
 }
 
+TEST_F(GameSettingsTest, SavingStoresTheChoicesAndAppliesANewHighDefinitionChoice) {
+    GameSettings::Init(4096, {1080, 1920});
+    GameSettings::SetModelLOD(5);
+    GameSettings::SetEnableHDMode(true);
+    EXPECT_EQ(GameSettings::RenderResolution, IVec2(750, 1333));
+    GameSettings::Save();
+    EXPECT_EQ(GameSettings::RenderResolution, IVec2(1080, 1920));
+    EXPECT_EQ(Prefs::GetInt(GameSettings::str_renderQuality), 2);
+    EXPECT_EQ(Prefs::GetInt(GameSettings::GameSettingEnableHDMode), 1);
+}
+
 TEST(DetectRenderQuality, KnowsTheChipFamilies) {
     struct Case {
         const char* gpu;

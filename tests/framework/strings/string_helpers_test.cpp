@@ -18,8 +18,8 @@ TEST(JavaHashCode, HashesUtf16UnitsAndWraps) {
     EXPECT_EQ(StringExtension::JavaHashCode("abc"), 96354);
     EXPECT_EQ(StringExtension::JavaHashCodeIgnoreCase("ABC"), 96354);
     EXPECT_EQ(StringExtension::JavaHashCodeIgnoreCase("abc"), 96354);
-    // Values that Java's String.hashCode gives: these wrap past 32 bits, and the last counts
-    // the two units of a character beyond the first plane.
+    // Stored keys were made with these values: the first wraps past 32 bits, and the last
+    // counts the two units of a character beyond the first plane.
     EXPECT_EQ(StringExtension::JavaHashCode("UIForm/Canvas_Loading"), -995374388);
     EXPECT_EQ(StringExtension::JavaHashCode("é"), 233);
     EXPECT_EQ(StringExtension::JavaHashCode("😀"), 1772899);

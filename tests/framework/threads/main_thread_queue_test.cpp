@@ -119,7 +119,7 @@ TEST(BackgroundWorker, RunsWorkOnItsThreadAndGoesOnAfterAnException) {
     });
     while (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(elsewhere);
-    BackgroundWorker::DestroyInstance();
+    // Left alive, the worker stops its thread when the program ends.
 }
 
 }  // namespace

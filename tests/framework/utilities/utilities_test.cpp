@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "framework/utilities/byte_conversion.h"
 #include "framework/utilities/component_utils.h"
@@ -62,6 +64,32 @@ TEST(FindChildByName, StopsAtTheFirstMissingName) {
     Utils::ClearAllChild(*root);
     engine.Frame();
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+std::shared_ptr<const Mesh> UnitSquare() {
+    MeshData square;
+    square.vertices = {{{0, 0, 0}, {0, 0, -1}}, {{0, 1, 0}, {0, 0, -1}}, {{1, 1, 0}, {0, 0, -1}}};
+    square.indices = {0, 1, 2};
+    square.subMeshes = {{0, 3, {}}};
+    square.bounds = BoundsOf(square.vertices);
+    return std::make_shared<const Mesh>(square);
+}
+
+TEST(GetGameObjectSize, TakesTheLargestSizeOfTheActiveRenderersOnEachAxis) {
+    TestEngine engine;
+    const Ref<Node> item = Node::Create("Item");
+    EXPECT_EQ(Utility::GetGameObjectSize(*item), Vec3(0));
+    item->AddComponent<MeshRenderer>()->SetMesh(UnitSquare());
+    const Ref<Node> tall = Node::Create("Tall", item);
+    tall->SetLocalScale({0.5F, 3, 1});
+    tall->AddComponent<MeshRenderer>()->SetMesh(UnitSquare());
+    const Ref<Node> hidden = Node::Create("Hidden", item);
+    hidden->SetLocalScale(Vec3(10));
+    hidden->AddComponent<MeshRenderer>()->SetMesh(UnitSquare());
+    hidden->SetActive(false);
+    const Vec3 size = Utility::GetGameObjectSize(*item);
+    EXPECT_FLOAT_EQ(size.x, 1);
+    EXPECT_FLOAT_EQ(size.y, 3);
 }
 
 TEST(ClearDirectory, ClearingWithTheFolderItselfRemovesSubFoldersWithoutFiles) {
