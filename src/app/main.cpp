@@ -38,16 +38,18 @@ int main(int argc, char** argv) {
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
         Engine engine(EngineSetup{data, PlayerFolder(), LoadSettings(data, options.settings), seed},
                       clock);
-        StartGame();
         if (options.frames) {
+            StartGame();
             // The window's own loop hears these through the window system.
             std::signal(SIGINT, [](int) { RequestStop(); });
             std::signal(SIGTERM, [](int) { RequestStop(); });
             RunLoop(engine, options.frames);
         } else {
+            // The window comes first, so that without a display no game starts.
             Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
             // Without a sound device the game plays on in silence.
             Audio::Instance().OpenDevice();
+            StartGame();
             window.Run(engine);
         }
     } catch (const DataError& error) {

@@ -123,7 +123,8 @@ TEST_F(AtlasesStageTest, WhatIsNoLongerDrawnIsRemoved) {
     EXPECT_TRUE(fs::exists(data.Path() / "Atlas/Kit_0.png"));
 }
 
-TEST_F(AtlasesStageTest, ABadDrawingFailsTheBakeNamingItsFile) {
+TEST_F(AtlasesStageTest, ABadDrawingFailsTheBakeNamingItsFileAndKeepsTheLastGoodOne) {
+    ASSERT_EQ(BakeError(), "no error");
     struct Case {
         std::string file;
         std::string_view text;
@@ -145,6 +146,7 @@ TEST_F(AtlasesStageTest, ABadDrawingFailsTheBakeNamingItsFile) {
         const std::string error = BakeError();
         EXPECT_NE(error.find(test.file), std::string::npos) << error;
         EXPECT_NE(error.find(test.named), std::string::npos) << error;
+        EXPECT_TRUE(fs::exists(data.Path() / "Atlas/Kit_0.png"));
         fs::remove(assets.Path() / "ui" / test.file);
     }
     EXPECT_EQ(BakeError(), "no error");

@@ -48,6 +48,23 @@ Vec3 LinearColor(const Color& color) {
     return c * c * (c * 0.2F + 0.8F);
 }
 
+/// False only if the box lies wholly outside one side of the view.
+bool MaySee(const Mat4& viewProjection, const Bounds& box) {
+    std::array<int, 6> outside{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x,
+                                                corner & 2 ? box.max.y : box.min.y,
+                                                corner & 4 ? box.max.z : box.min.z, 1);
+        outside[0] += clip.x < -clip.w;
+        outside[1] += clip.x > clip.w;
+        outside[2] += clip.y < -clip.w;
+        outside[3] += clip.y > clip.w;
+        outside[4] += clip.z < -clip.w;
+        outside[5] += clip.z > clip.w;
+    }
+    return std::none_of(outside.begin(), outside.end(), [](int count) { return count == 8; });
+}
+
 /// Sorts a short list in place, keeping the order of equals, and allocates nothing.
 template <class T, class Less>
 void SortShortList(std::vector<T>& list, Less less) {
@@ -578,15 +595,23 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const Shadows shadows = std::min(key.shadows, quality.shadows);
     if (shadows == Shadows::None || key.shadowStrength <= 0) return lighting;
 
-    // The light's box is fitted to what it lights, so the map's texels are spent on the board.
+    // The light's box is fitted to what it lights in sight of a camera, so that the map's
+    // texels are spent on what is seen, however far away other things lie.
+    const auto seen = [&](const MeshRenderer& renderer, const Bounds& bounds) {
+        const LayerMask layer = MaskOf(renderer.GetNode().Layer());
+        return std::any_of(m_cameras.begin(), m_cameras.end(), [&](const Camera* camera) {
+            return (layer & camera->cullingMask) &&
+                   MaySee(camera->ProjectionMatrix() * camera->ViewMatrix(), bounds);
+        });
+    };
     bool any = false;
     Bounds world;
     for (const MeshRenderer* renderer : m_renderers) {
         if (!(MaskOf(renderer->GetNode().Layer()) & key.cullingMask)) continue;
-        const std::optional<Bounds> bounds = renderer->WorldBounds();
-        if (!bounds) continue;
-        world = any ? Bounds{glm::min(world.min, bounds->min), glm::max(world.max, bounds->max)}
-                    : *bounds;
+        const Bounds bounds = *renderer->WorldBounds();
+        if (!seen(*renderer, bounds)) continue;
+        world =
+            any ? Bounds{glm::min(world.min, bounds.min), glm::max(world.max, bounds.max)} : bounds;
         any = true;
     }
     if (!any) return lighting;
@@ -594,15 +619,30 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const float radius = glm::length(world.Size()) * 0.5F + 0.01F;
     const Vec3 up = std::abs(direction.y) > 0.99F ? kForward : kUp;
     const Mat4 view = glm::lookAt(middle - direction * radius * 2.0F, middle, up);
-    Vec3 low{1e30F};
-    Vec3 high{-1e30F};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? world.max.x : world.min.x,
-                         corner & 2 ? world.max.y : world.min.y,
-                         corner & 4 ? world.max.z : world.min.z};
-        const Vec3 seen = Vec3(view * Vec4(point, 1));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
+    const auto inLightSpace = [&](const Bounds& box) {
+        Bounds result{Vec3(1e30F), Vec3(-1e30F)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 moved = Vec3(view * Vec4(point, 1));
+            result = {glm::min(result.min, moved), glm::max(result.max, moved)};
+        }
+        return result;
+    };
+    const Bounds fitted = inLightSpace(world);
+    Vec3 low = fitted.min;
+    Vec3 high = fitted.max;
+    // Out of sight, something between the light and what is seen still casts its shadow on it.
+    for (const MeshRenderer* renderer : m_renderers) {
+        if (!renderer->castsShadows || !(MaskOf(renderer->GetNode().Layer()) & key.cullingMask)) {
+            continue;
+        }
+        const Bounds caster = inLightSpace(*renderer->WorldBounds());
+        if (caster.max.x < low.x || caster.min.x > high.x || caster.max.y < low.y ||
+            caster.min.y > high.y) {
+            continue;
+        }
+        high.z = std::max(high.z, caster.max.z);
     }
     const Mat4 projection =
         glm::ortho(low.x, high.x, low.y, high.y, -high.z - 0.01F, -low.z + 0.01F);
@@ -613,7 +653,7 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5F)) * glm::scale(Mat4(1), Vec3(0.5F));
     lighting.shadowMatrix = toTexture * lightViewProjection;
     lighting.shadowStrength = key.shadowStrength;
-    lighting.shadowTaps = shadows == Shadows::Soft ? 2 : 1;
+    lighting.shadowTaps = shadows == Shadows::Soft ? 4 : 1;
     lighting.shadowTexel = Vec2(1.0F / static_cast<float>(quality.shadowMapSize));
     lighting.shadowOffset = std::max(high.x - low.x, high.y - low.y) /
                             static_cast<float>(quality.shadowMapSize) * kShadowOffsetTexels;
@@ -648,6 +688,7 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
     for (std::uint32_t i = 0; i < m_renderers.size(); ++i) {
         const MeshRenderer& renderer = *m_renderers[i];
         if (!renderer.castsShadows || !(MaskOf(renderer.GetNode().Layer()) & mask)) continue;
+        if (!MaySee(lightViewProjection, *renderer.WorldBounds())) continue;
         const std::span<const std::shared_ptr<Material>> materials = renderer.DrawnMaterials();
         const bool solid = std::any_of(materials.begin(), materials.end(), [](const auto& m) {
             return m->shading != Shading::Outline && !m->IsTransparent();
@@ -939,9 +980,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
 
     m_items.clear();
     const Mat4 view = camera.ViewMatrix();
+    const Mat4 viewProjection = camera.ProjectionMatrix() * view;
     for (std::uint32_t i = 0; i < m_renderers.size(); ++i) {
         const MeshRenderer& renderer = *m_renderers[i];
         if (!(MaskOf(renderer.GetNode().Layer()) & camera.cullingMask)) continue;
+        if (!MaySee(viewProjection, *renderer.WorldBounds())) continue;
         const Mesh& mesh = *renderer.GetMesh();
         const std::vector<SubMesh>& subMeshes = mesh.Data().subMeshes;
         const std::span<const std::shared_ptr<Material>> materials = renderer.DrawnMaterials();
@@ -1039,6 +1082,9 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     for (auto& [serial, buffer] : m_lists) buffer.seen = false;
 
     GatherPlacements();
+    m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
+    std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
+    SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Lighting lighting = PrepareLighting(quality, statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
@@ -1049,9 +1095,6 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
-    m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
-    std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
-    SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : m_cameras) {
         DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
     }

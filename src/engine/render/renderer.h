@@ -17,7 +17,8 @@ enum class Smoothing {
     /// Several samples a pixel, as the graphics card offers.
     Multisample,
     /// A filter over the drawn picture that blends along the edges it finds: what a software
-    /// rasteriser can afford, where samples cost as much again as the whole picture.
+    /// rasteriser can afford, where samples cost as much again as the whole picture. It goes
+    /// over what each camera draws before its first canvas, so that text stays crisp.
     EdgeFilter,
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/component_registry.h"
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas_components.h"
 #include "engine/core/failure.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_components.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterCanvasComponents(registry);
 }
 
 }  // namespace plume

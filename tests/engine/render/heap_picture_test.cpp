@@ -173,6 +173,23 @@ TEST_F(Heap, RepeatsByteForByte) {
     EXPECT_GT(Renderer::Instance().LastFrame().triangles, 150 * 588);
 }
 
+TEST_F(Heap, WhatTheCameraCannotSeeIsNotDrawn) {
+    const Image seen = Draw("heap");
+    const int triangles = Renderer::Instance().LastFrame().triangles;
+    // Behind the camera, far to the side, far ahead: neither they nor their shadows are seen,
+    // and the shadows of what is seen stay as sharp.
+    for (const Vec3 at : {Vec3(0, 15, -20), Vec3(40, 0, 0), Vec3(0, 0, 2000)}) {
+        Ref<MeshRenderer> unseen = Place(kinds[0], at);
+        EXPECT_TRUE(Draw("heap-unseen") == seen) << at.x << " " << at.y << " " << at.z;
+        EXPECT_EQ(Renderer::Instance().LastFrame().triangles, triangles);
+        unseen->GetNode().Destroy();
+        engine.Frame();
+    }
+    Place(kinds[0], {0, 3, 0});
+    Draw("heap-seen");
+    EXPECT_GT(Renderer::Instance().LastFrame().triangles, triangles);
+}
+
 TEST_F(Heap, ShadowsFallOnTheFloor) {
     // A ball held above the felt.
     const Vec3 lone{0, 1.5F, 0};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -47,12 +48,12 @@ void Write(const fs::path& file, std::string_view bytes) {
 }  // namespace
 
 void BakeAtlases(const StageFolders& folders) {
-    const fs::path data = fs::absolute(folders.data).lexically_normal();
-    RemoveEarlierBake(data);
     const PackRules rules;
-    std::string written;
+    // Everything is made before anything is written, so that a bad drawing leaves the last good
+    // bake in place.
+    std::vector<std::pair<fs::path, BuiltAtlas>> atlases;
     for (const AtlasFolder& atlas : FindAtlasFolders(folders.assets / "ui")) {
-        std::vector<SpriteSource> sprites = RenderSprites(atlas.folder);
+        const std::vector<SpriteSource> sprites = RenderSprites(atlas.folder);
         for (const SpriteSource& sprite : sprites) {
             if (!FitsOnPage(sprite.drawing.image.size, rules)) {
                 throw DataError(fmt::format("{}: at {} by {} pixels it is too large for a page",
@@ -61,14 +62,20 @@ void BakeAtlases(const StageFolders& folders) {
             }
         }
         const fs::path path(atlas.name);
-        const std::string leaf = path.filename().string();
-        const BuiltAtlas built = BuildAtlas(leaf, sprites, rules);
-        const std::string description = atlas.name + ".atlas.json";
+        atlases.emplace_back(path, BuildAtlas(path.filename().string(), sprites, rules));
+    }
+
+    const fs::path data = fs::absolute(folders.data).lexically_normal();
+    RemoveEarlierBake(data);
+    std::string written;
+    for (const auto& [path, built] : atlases) {
+        const std::string description = path.generic_string() + ".atlas.json";
         Write(data / description, built.description);
         written += description + "\n";
         for (std::size_t page = 0; page < built.pages.size(); ++page) {
             const std::string name =
-                (path.parent_path() / fmt::format("{}_{}.png", leaf, page)).generic_string();
+                (path.parent_path() / fmt::format("{}_{}.png", path.filename().string(), page))
+                    .generic_string();
             WritePng(data / name, built.pages[page]);
             written += name + "\n";
         }

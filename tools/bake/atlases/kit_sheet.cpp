@@ -117,7 +117,13 @@ void BakeKitSheet(const StageFolders& folders) {
             Vec2 size{drawing.image.size};
             if (size.y > kTallest) size *= kTallest / size.y;
             place({&drawing, size, false});
-            if (drawing.border != Vec4(0)) place({&drawing, size * kStretch, true});
+            if (drawing.border == Vec4(0)) continue;
+            // Stretched only along a side whose middle is meant to stretch, not a seam of a pixel.
+            const Vec2 middle = size - Vec2(drawing.border.x + drawing.border.z,
+                                            drawing.border.y + drawing.border.w);
+            const Vec2 stretch{middle.x >= size.x / 8 ? kStretch.x : 1,
+                               middle.y >= size.y / 8 ? kStretch.y : 1};
+            place({&drawing, size * stretch, true});
         }
         cursor = {kGap, cursor.y + rowHeight + kAtlasGap};
         rowHeight = 0;

@@ -111,7 +111,8 @@ Layout ReadSidecar(const fs::path& file) {
             layout.slice = numbers;
         } else if (key == "pivot") {
             layout.pivot = PivotOf(numbers);
-        } else if (key == "scale" && numbers.size() == 1) {
+        } else if (key == "scale") {
+            if (numbers.size() != 1) throw DataError("the scale is one number");
             layout.scale = ScaleOf(numbers[0]);
         } else {
             throw DataError(fmt::format("\"{}\" is not a setting of a sprite", key));
