@@ -1,5 +1,6 @@
 #include "resources/assets/ui_resources.h"
 
+#include "engine/canvas/sprite_image.h"
 #include "framework/core/framework_log.h"
 #include "resources/assets/asset_tag.h"
 
@@ -68,6 +69,17 @@ std::shared_ptr<const Sprite> AbUISystem::GetAtlasSprite(std::string_view strAtl
         return nullptr;
     }
     return found->second.Find(strSpriteName, strAtlasName);
+}
+
+void AbUISystem::SetAtlasSprite(SpriteImage& image, std::string_view strAtlasName,
+                                std::string_view strSpriteName) {
+    auto found = m_atlasDict.find(strAtlasName);
+    if (found == m_atlasDict.end()) {
+        LoadAtlas(std::string(strAtlasName));
+        found = m_atlasDict.find(strAtlasName);
+        if (found == m_atlasDict.end()) return;
+    }
+    image.SetSprite(found->second.Find(strSpriteName, strAtlasName));
 }
 
 std::shared_ptr<const Template> AbUISystem::GetGameObject(std::string_view tag,

@@ -10,6 +10,10 @@
 #include "resources/assets/resource_context.h"
 #include "resources/sprites/atlas_sheet.h"
 
+namespace plume {
+class SpriteImage;
+}
+
 namespace plume::AB {
 
 /// An atlas that the UI context has looked up: the sheet of an atlas template, or a baked sprite
@@ -39,6 +43,9 @@ public:
     /// The sprite of an atlas that has been looked up already; it never loads.
     std::shared_ptr<const Sprite> GetAtlasSprite(std::string_view strAtlasName,
                                                  std::string_view strSpriteName);
+    /// Shows the sprite on the image, loading the atlas if it has not been looked up.
+    void SetAtlasSprite(SpriteImage& image, std::string_view strAtlasName,
+                        std::string_view strSpriteName);
     /// The template at the name, loaded at once under the tag; null, logged, when missing.
     std::shared_ptr<const Template> GetGameObject(std::string_view tag, std::string_view assetName);
     /// The sprite at the name, likewise.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/sprite_image.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/component_registry.h"
@@ -122,6 +123,12 @@ TEST_F(SpritesTest, TheUiContextLoadsAnAtlasSheetOnceAndKeepsIt) {
     EXPECT_EQ(bg->NativeSize(), Vec2(64, 32));
     EXPECT_FALSE(ui.GetAtlasSprite("LoadSprite", "gone"));
     EXPECT_EQ(log.Count("找不到图片:gone,图集:LoadSprite"), 1);
+
+    const Ref<SpriteImage> image = Node::Create("Image")->AddComponent<SpriteImage>();
+    ui.SetAtlasSprite(*image, "Main", "icon_hint");
+    EXPECT_EQ(image->GetSprite(), hint);
+    ui.m_atlasDict.at("Main").sheet->SetSprite(*image, "icon_hint", false, true);
+    EXPECT_EQ(image->GetNode().LocalRect().size, Vec2(32, 32)) << "at the sprite's own size";
 
     EXPECT_FALSE(ui.GetAtlasSprite("Bare/icon_hint"));
     EXPECT_EQ(log.Count("加载图集失败:Bare"), 1);
