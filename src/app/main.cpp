@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/window/window.h"
 #include "framework/shell/game_utility.h"
+#include "host/desktop_host.h"
 #include "app/app_components.h"
 #include "app/program.h"
 
@@ -39,12 +40,16 @@ int main(int argc, char** argv) {
         Settings settings = Settings::Defaults(data);
         settings.OverrideFrom(PlayerSettingsFile());
         for (const std::string& assignment : options.settings) settings.Override(assignment);
+        // Answers for the phone's host layer; it completes the settings, so it comes first, and
+        // it outlives the engine.
+        DesktopHost host(settings, PlayerFolder());
 
         const SystemClock clock;
         // Each run of the real game draws afresh, so that no two players get the same default name.
         const std::uint64_t seed =
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
         Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
+        host.Attach();
         RegisterGameComponents(ComponentRegistry::Instance());
         GameUtility::OnGameStartUp(data, PlayerFolder());
 

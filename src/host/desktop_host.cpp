@@ -96,7 +96,15 @@ DesktopHost::DesktopHost(Settings& settings, std::filesystem::path playerFolder)
     std::string key = settings.Text("ranking.key");
     if (key.empty()) key = NewRankingKey();
     BypassProxiesForLoopback();
-    m_ranking = std::make_unique<RankingStandIn>(m_playerFolder, key);
+    try {
+        m_ranking = std::make_unique<RankingStandIn>(m_playerFolder, key);
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The game then finds no service, as a phone without a network does.
+        LogError("no ranking service can be served here: {}", error.what());
+        return;
+    }
     settings.Override("ranking.url=" + m_ranking->Url());
     settings.Override("ranking.caFile=" + m_ranking->AuthorityFile().string());
     settings.Override("ranking.key=" + key);

@@ -67,8 +67,8 @@ public:
 
     /// Reads the settings "host.*". When "ranking.url" is empty, starts the ranking stand-in
     /// and writes its address, its authority's file and, when none is set, a key made now into
-    /// "ranking.url", "ranking.caFile" and "ranking.key". Throws `DataError` for a setting that
-    /// cannot serve and `std::runtime_error` if the stand-in cannot start.
+    /// "ranking.url", "ranking.caFile" and "ranking.key"; if it cannot start, that is logged and
+    /// the game finds no service. Throws `DataError` for a setting that cannot serve.
     DesktopHost(Settings& settings, std::filesystem::path playerFolder);
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;

@@ -42,15 +42,19 @@ std::optional<InstallRecord> Parse(const std::string& text) {
 InstallRecord InstallRecord::LoadOrCreate(const std::filesystem::path& folder, std::int64_t nowMs,
                                           int appVersion) {
     const std::filesystem::path file = folder / kFileName;
-    if (const std::optional<std::string> text = ReadWholeFile(file)) {
-        if (std::optional<InstallRecord> record = Parse(*text)) return *record;
-        const std::filesystem::path aside = folder / fmt::format("host.damaged-{}.json", nowMs);
-        LogError("the host's record {} cannot be read; it is kept as {}", file.string(),
-                 aside.string());
-        std::filesystem::rename(file, aside);
-    }
     InstallRecord record{NewDeviceId(), nowMs, appVersion, false};
-    record.Store(folder);
+    try {
+        if (const std::optional<std::string> text = ReadWholeFile(file)) {
+            if (std::optional<InstallRecord> stored = Parse(*text)) return *stored;
+            const std::filesystem::path aside = folder / fmt::format("host.damaged-{}.json", nowMs);
+            LogError("the host's record {} cannot be read; it is kept as {}", file.string(),
+                     aside.string());
+            std::filesystem::rename(file, aside);
+        }
+        record.Store(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        LogError("the host's record cannot be stored, so it lasts this run only: {}", error.what());
+    }
     return record;
 }
 

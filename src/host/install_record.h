@@ -20,8 +20,8 @@ struct InstallRecord {
 
     /// The record of the folder, or a new one made now, at `nowMs` and the app version
     /// `appVersion`, and stored. A record that cannot be read is set aside as
-    /// "host.damaged-<unix ms>.json" rather than overwritten. Throws
-    /// `std::filesystem::filesystem_error` if the record cannot be stored.
+    /// "host.damaged-<unix ms>.json" rather than overwritten. A new record that cannot be
+    /// stored, as in a read-only folder, is logged and lasts this run.
     static InstallRecord LoadOrCreate(const std::filesystem::path& folder, std::int64_t nowMs,
                                       int appVersion);
 

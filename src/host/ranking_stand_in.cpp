@@ -17,6 +17,7 @@
 #include "engine/core/strings.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/des.h"
+#include "engine/storage/folder_lock.h"
 #include "host/loopback_identity.h"
 #include "host/ranking_table.h"
 
@@ -43,6 +44,7 @@ constexpr std::size_t kLongestBody = 64 * 1024;
 
 constexpr std::string_view kAuthorityFile = "ranking_authority.pem";
 constexpr std::string_view kRowsFile = "ranking.db";
+constexpr std::string_view kLockFile = "ranking.lock";
 
 enum class Member { Integer, Number, Text, OptionalText, Flag };
 
@@ -166,10 +168,16 @@ std::int64_t NowMilliseconds() {
 
 struct RankingStandIn::Server {
     Server(const std::filesystem::path& folder, std::string sharedKey)
-        : key(std::move(sharedKey)),
+        : lock(folder / kLockFile),
+          key(std::move(sharedKey)),
           authorityFile(folder / kAuthorityFile),
           rows(folder / kRowsFile),
           http(identity.ServerCertificate(), identity.ServerKey()) {
+        // A second copy of the game must not replace the certificate that the first one trusts.
+        if (lock.GetOutcome() != FolderLock::Outcome::Held) {
+            throw std::runtime_error(
+                "another copy of the game serves the ranking from this folder");
+        }
         if (!http.is_valid()) throw std::runtime_error("the ranking stand-in cannot serve TLS");
         WriteWholeFile(authorityFile, identity.AuthorityPem());
         http.set_payload_max_length(kLongestBody);
@@ -241,6 +249,7 @@ struct RankingStandIn::Server {
         Answer(response, 200, ReplyCode::Success, "");
     }
 
+    FolderLock lock;
     std::string key;
     std::filesystem::path authorityFile;
     RankingTable rows;
@@ -255,6 +264,7 @@ RankingStandIn::RankingStandIn(const std::filesystem::path& folder, std::string 
         throw DataError(
             fmt::format("ranking.key must have {} characters, not {}", Des::kKeyBytes, key.size()));
     }
+    std::filesystem::create_directories(folder);
     m_server = std::make_unique<Server>(folder, std::move(key));
     LogInfo("the ranking stand-in serves at {}", m_server->url);
 }

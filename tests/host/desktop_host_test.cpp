@@ -246,5 +246,23 @@ TEST(DesktopHost, AnswersWhetherTheScreenHasANotchFromItsInset) {
     EXPECT_TRUE(notch.CallStatic<bool>("hasNotch"));
 }
 
+TEST(DesktopHost, CarriesOnWithoutAServiceWhenThePlayersFolderCannotBeWritten) {
+    TemporaryFolder root;
+    const std::filesystem::path blocked = root.Path() / "blocked";
+    WriteWholeFile(blocked, "a file where the folder should be");
+    const std::filesystem::path data = FindDataFolder();
+    Settings settings = Settings::Defaults(data);
+    const DesktopHost host(settings, blocked);
+    EXPECT_EQ(host.Ranking(), nullptr);
+    EXPECT_EQ(settings.Text("ranking.url"), "") << "the game finds no service";
+
+    DesktopHost attached(settings, blocked);
+    SteppedClock clock;
+    Engine engine(EngineSetup{data, blocked, std::move(settings), 1}, clock);
+    attached.Attach();
+    EXPECT_EQ(BaseTool().CallStatic<std::string>("mobileId").size(), 16U)
+        << "the install lasts this run";
+}
+
 }  // namespace
 }  // namespace plume

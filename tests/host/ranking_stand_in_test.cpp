@@ -227,6 +227,15 @@ TEST_F(Ranking, IsTrustedByTheClientThatIsGivenItsAuthorityAlone) {
     EXPECT_EQ(reply.failure, HttpFailure::Insecure) << reply.reason;
 }
 
+TEST_F(Ranking, ASecondCopyOfTheGameLeavesTheFirstOnesServiceAlone) {
+    const std::optional<std::string> certificate = ReadWholeFile(authority);
+    Settings settings = Settings::Defaults(FindDataFolder());
+    const DesktopHost second(settings, folder.Path());
+    EXPECT_EQ(second.Ranking(), nullptr);
+    EXPECT_EQ(ReadWholeFile(authority), certificate);
+    EXPECT_EQ(Rows(Send("device-a", "alice", 1)).size(), 1U);
+}
+
 TEST(RankingTable, AnswersTheBestRowsAndRanksEqualScoresByWhoReachedThemFirst) {
     TemporaryFolder folder;
     RankingTable table(folder.Path() / "ranking.db");
