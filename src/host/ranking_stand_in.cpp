@@ -140,6 +140,10 @@ std::optional<std::string> TextMember(const JsonValue& body, std::string_view na
 std::optional<std::int32_t> IntegerMember(const JsonValue& body, std::string_view name) {
     const auto member = body.find(name);
     if (member == body.end() || !member->is_number_integer()) return std::nullopt;
+    // Read unsigned first, or a number beyond 63 bits would wrap into range.
+    if (member->is_number_unsigned() && member->get<std::uint64_t>() > INT32_MAX) {
+        return std::nullopt;
+    }
     const std::int64_t value = member->get<std::int64_t>();
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(value);

@@ -1,5 +1,6 @@
 #include "host/desktop_host.h"
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <thread>
@@ -204,6 +205,16 @@ TEST(DesktopHost, ReportsTheDeviceAndTheInstallAsAPhoneWould) {
     EXPECT_EQ(BaseTool().CallStatic<int>("appVersion"), 50);
     EXPECT_EQ(BaseTool().CallStatic<int>("appRawVersion"), 43) << "the version first installed";
     EXPECT_TRUE(BaseTool().CallStatic<bool>("isDebug"));
+}
+
+TEST(DesktopHost, ReportsTheDesktopsLanguageAndCountryUnlessSettingsNameThem) {
+    setenv("LC_ALL", "id_ID.UTF-8", 1);
+    HostRun run;
+    EXPECT_EQ(BaseTool().CallStatic<std::string>("lang"), "in");
+    EXPECT_EQ(BaseTool().CallStatic<std::string>("country"), "id");
+    run.Restart({"host.lang=Portugunese"});
+    EXPECT_EQ(BaseTool().CallStatic<std::string>("lang"), "Portugunese");
+    EXPECT_EQ(BaseTool().CallStatic<std::string>("country"), "id");
 }
 
 TEST(DesktopHost, RecordsWhatTheGameAskedWithTheArgumentsInJavasOrder) {

@@ -203,6 +203,10 @@ TEST_F(Ranking, AnswersAMalformedRequestWithAFailureCode) {
          good,
          {{"userName", "a"}, {"score", 4'000'000'000LL}, {"rankName", "c"}},
          40002},
+        {"a score that wraps into range",
+         good,
+         {{"userName", "a"}, {"score", 18'446'744'073'709'551'615ULL}, {"rankName", "c"}},
+         40002},
         {"no board", good, {{"userName", "alice"}, {"score", 3}, {"rankName", ""}}, 40002},
     };
     for (const Case& entry : cases) {
