@@ -89,7 +89,7 @@ DesktopHost::DesktopHost(Settings& settings, std::filesystem::path playerFolder)
     m_options.removeAdsSku = settings.Text("host.removeAdsSku");
     m_options.openLinks = settings.Flag("host.openLinks");
     m_options.notch = settings.Number("screen.safe_inset_top") > 0;
-    m_language = m_options.language.empty() ? HostLanguageOf(locale) : m_options.language;
+    if (m_options.language.empty()) m_options.language = HostLanguageOf(locale);
     if (m_options.country.empty()) m_options.country = HostCountryOf(locale);
 
     if (!settings.Text("ranking.url").empty()) return;
@@ -128,7 +128,7 @@ void DesktopHost::Attach() {
     HostAnswerPump::Instance().Attach(m_control);
     SetLinkOpener([this](const std::string& url) { OpenLinkInBrowser(url); });
     LogInfo("the desktop host answers for the phone: language {}, device {}, version {}",
-            m_language, m_install.deviceId, m_options.appVersion);
+            m_options.language, m_install.deviceId, m_options.appVersion);
 }
 
 void DesktopHost::Record(std::string method, std::vector<HostArgument> arguments) {

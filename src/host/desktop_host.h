@@ -84,7 +84,7 @@ public:
     const InstallRecord& Install() const { return m_install; }
 
     /// The language text that the host reports.
-    const std::string& Language() const { return m_language; }
+    const std::string& Language() const { return m_options.language; }
 
 private:
     struct Options {
@@ -114,7 +114,6 @@ private:
 
     std::filesystem::path m_playerFolder;
     Options m_options;
-    std::string m_language;
     std::unique_ptr<RankingStandIn> m_ranking;
     InstallRecord m_install;
     HostControl m_control;

@@ -31,9 +31,12 @@ enum class BillingAnswer {
 
 /// How the stand-in's network services answer: network time and the services' check.
 enum class NetworkAnswer {
+    /// The network time is the wall clock, and the services are available.
     Pass,
+    /// The network time reads 0, as from a host that never reached a time server, and the
+    /// services are unavailable.
     Fail,
-    /// No answer yet: the network time stands still, and a check waits.
+    /// No answer yet: the network time stands still at its last answer, and a check waits.
     Hold,
 };
 

@@ -53,7 +53,7 @@ void DesktopHost::RegisterBaseTool(JavaBridge& bridge) {
     report("adCampaign", [] { return std::string(); });
     report("adGroup", [] { return std::string(); });
     report("adSet", [] { return std::string(); });
-    report("lang", [this] { return m_language; });
+    report("lang", [this] { return m_options.language; });
     report("installDays", [this] {
         const std::int64_t days = (Time::UnixMilliseconds() - m_install.installedAt) / kDayMs;
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(days, 0, INT32_MAX));
