@@ -274,8 +274,13 @@ void SpriteImage::PaintFilled(GraphicPainter& painter, const Rect& uv, const Col
         const float past = PastStart(fan, std::atan2(offset.y, offset.x) / kDegrees);
         if (past > 0 && past < std::abs(fan.sweep)) points[count++] = {past, corner};
     }
-    std::sort(points.begin() + 1, points.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // At most five corners: an insertion sort, which also spares GCC's false bounds warning
+    // that std::sort gives on so short an array in a release build.
+    for (std::size_t i = 2; i < count; ++i) {
+        for (std::size_t j = i; j > 1 && points[j].first < points[j - 1].first; --j) {
+            std::swap(points[j], points[j - 1]);
+        }
+    }
     points[count++] = {std::abs(fan.sweep),
                        ExitPoint(fan.center, Direction(fan.start + fan.sweep))};
     const LocalVertex center = vertex(fan.center);
