@@ -14,7 +14,7 @@ namespace plume {
 
 namespace {
 
-/// Long enough for any session of play; a new pair is made at every start anyway.
+/// Longer than any one run of the game; a new pair is made at every start anyway.
 constexpr long kValiditySeconds = 30L * 24 * 3600;
 /// Allows for a wall clock that is a little behind.
 constexpr long kBackdateSeconds = 3600;
