@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/pointer_event.h"
+#include "engine/canvas/sprite_field.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
@@ -16,6 +17,12 @@ void StateColors::Describe(Fields& fields) {
     fields.Add("pressed", pressed);
     fields.Add("disabled", disabled);
     fields.Add("fadeDuration", fadeDuration);
+}
+
+void StateSprites::Describe(Fields& fields) {
+    fields.Add("highlighted", highlighted);
+    fields.Add("pressed", pressed);
+    fields.Add("disabled", disabled);
 }
 
 void Selectable::SetInteractable(bool interactable) {
@@ -161,6 +168,7 @@ void Selectable::Describe(Fields& fields) {
     fields.Add("interactable", m_interactable);
     fields.AddEnum("transition", transition, {"None", "ColorTint", "SpriteSwap", "Sink"});
     fields.Add("colors", colors);
+    fields.Add("sprites", sprites);
     fields.Add("sinkDepth", sinkDepth);
     fields.Add("targetGraphic", m_targetGraphic);
 }

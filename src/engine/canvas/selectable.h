@@ -42,6 +42,8 @@ struct StateSprites {
     std::shared_ptr<const Sprite> highlighted;
     std::shared_ptr<const Sprite> pressed;
     std::shared_ptr<const Sprite> disabled;
+
+    void Describe(Fields& fields);
 };
 
 /// The base of the controls that the pointer works: it knows whether it is interactable (by

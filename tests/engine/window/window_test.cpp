@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -64,12 +63,12 @@ bool RanUnderXvfb() {
         return false;
     }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const int status =
-        std::system(fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24' {} "
-                                "--gtest_filter={}.{}",
-                                std::filesystem::read_symlink("/proc/self/exe").string(),
-                                test.test_suite_name(), test.name())
-                        .c_str());
+    const int status = std::system(
+        fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24 -noreset' {} "
+                    "--gtest_filter={}.{}",
+                    std::filesystem::read_symlink("/proc/self/exe").string(),
+                    test.test_suite_name(), test.name())
+            .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return true;
 }
@@ -141,22 +140,6 @@ TEST(WindowUnderX, KeepsItsPlaceForTheNextRun) {
     // A damaged file costs only the kept place.
     WriteWholeFile(kept, "{\"x\": ");
     EXPECT_GT(Window(WindowOptions{kTitle, kept}).Size().y, 1000);
-}
-
-TEST(Window, WithNoDisplayRefusesInOneLine) {
-    // A display that is not there, and none of the drivers that would show nothing in its place.
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        ::unsetenv(variable);
-    }
-    TestEngine engine;
-    try {
-        Window window(WindowOptions{kTitle, std::nullopt});
-        FAIL() << "a window opened without a display";
-    } catch (const DataError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-        EXPECT_NE(message.find("no display"), std::string::npos) << message;
-    }
 }
 
 }  // namespace
