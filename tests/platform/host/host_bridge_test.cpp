@@ -99,15 +99,16 @@ TEST_F(HostBridge, AskTheHostOrGiveTheEditorsValues) {
     std::optional<std::pair<bool, int>> reward;
     RadirAza::ShowRewardAD("timeUp_ads",
                            std::make_shared<RewardAdCloseListener>(RewardAdCloseListener::Callback{
-                               kNoOwner, [&](bool fromAd, std::int32_t count) {
+                               kNoOwner,
+                               [&](bool fromAd, std::int32_t count) {
                                    reward = {fromAd, count};
                                }}),
                            true);
     EXPECT_EQ(reward, (std::pair<bool, int>{true, 1}));
     bool closed = false;
     RadirAza::ShowFullVedioAD("fail_ads",
-                              std::make_shared<AdCloseListener>(
-                                  AdCloseListener::Callback{kNoOwner, [&](bool) { closed = true; }}),
+                              std::make_shared<AdCloseListener>(AdCloseListener::Callback{
+                                  kNoOwner, [&](bool) { closed = true; }}),
                               true);
     EXPECT_TRUE(closed);
     RadirAza::ShowBannerAds("PlayGame");
@@ -129,11 +130,11 @@ TEST_F(HostBridge, AskTheHostOrGiveTheEditorsValues) {
 TEST_F(HostBridge, TheBillingMessageBecomesTheGameEvent) {
     Node::Create("MainThreadHandler")->AddComponent<MainThreadHandler>();
     std::vector<std::string> heard;
-    EventDispatcher::AddMessageListener(KeyName::GetBillingCallback,
-                                        {kNoOwner, [&](const Notification& note) {
-                                             heard.push_back(std::any_cast<std::string>(note.Data) +
-                                                             "|" + note.Type);
-                                         }});
+    EventDispatcher::AddMessageListener(
+        KeyName::GetBillingCallback,
+        {kNoOwner, [&](const Notification& note) {
+             heard.push_back(std::any_cast<std::string>(note.Data) + "|" + note.Type);
+         }});
     JavaBridge::Instance().SendMessage("MainThreadHandler", "onDisburseEntitlements",
                                        "com.iap.removeads");
     EXPECT_TRUE(heard.empty());
