@@ -19,6 +19,10 @@ public:
     void onDisburseEntitlements(const std::string& sku);
 
     bool ReceiveJavaMessage(std::string_view method, const std::string& text) override;
+
+protected:
+    /// Keeps its node across scenes, so that no purchase that the host grants goes unheard.
+    void Created() override;
 };
 
 }  // namespace plume
