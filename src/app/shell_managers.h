@@ -7,6 +7,8 @@
 #include "framework/events/event_router.h"
 #include "framework/states/game_state_manager.h"
 #include "framework/timers/timer_manager.h"
+#include "platform/data/game_data_manager.h"
+#include "platform/purchases/purchase_record_manager.h"
 #include "resources/pool/game_object_pool.h"
 #include "resources/scenes/scene_manager.h"
 #include "resources/sprites/atlas_registry.h"
@@ -42,18 +44,21 @@ inline constexpr std::array kShellManagers{
     ShellManagerOf<CGameStateMgr>(),
     ShellManagerOf<CGameObjectPool>(),
     ShellManagerOf<VanGameLib::VantorSceneMgr>(),
+    ShellManagerOf<GameDataMgr>(),
+    ShellManagerOf<PurchaseRecordManager>(),
 };
 
 /// The order in which they go at quit: the router, the timers, the atlases, the states, the
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
-inline constexpr std::array<std::string_view, 6> kShellTeardownOrder{
+inline constexpr std::array<std::string_view, 7> kShellTeardownOrder{
     EventRouter::kTypeName,
     CTimerManager::kTypeName,
     AbAtlasMgr::kTypeName,
     CGameStateMgr::kTypeName,
     CGameObjectPool::kTypeName,
     VanGameLib::VantorSceneMgr::kTypeName,
+    GameDataMgr::kTypeName,
 };
 // clang-format on
 
