@@ -7,6 +7,9 @@
 #include "framework/events/event_router.h"
 #include "framework/states/game_state_manager.h"
 #include "framework/timers/timer_manager.h"
+#include "resources/pool/game_object_pool.h"
+#include "resources/scenes/scene_manager.h"
+#include "resources/sprites/atlas_registry.h"
 
 namespace plume {
 
@@ -30,18 +33,17 @@ constexpr ShellManager ShellManagerOf() {
 /// data and the purchase records follow the states. Each takes its place here when it is
 /// written.
 inline constexpr std::array kShellManagers{
-    ShellManagerOf<EventRouter>(),
-    ShellManagerOf<CTimerManager>(),
-    ShellManagerOf<CGameStateMgr>(),
+    ShellManagerOf<EventRouter>(),     ShellManagerOf<CTimerManager>(),
+    ShellManagerOf<AbAtlasMgr>(),      ShellManagerOf<CGameStateMgr>(),
+    ShellManagerOf<CGameObjectPool>(), ShellManagerOf<VanGameLib::VantorSceneMgr>(),
 };
 
 /// The order in which they go at quit: the router, the timers, the atlases, the states, the
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
-inline constexpr std::array<std::string_view, 3> kShellTeardownOrder{
-    EventRouter::kTypeName,
-    CTimerManager::kTypeName,
-    CGameStateMgr::kTypeName,
+inline constexpr std::array<std::string_view, 6> kShellTeardownOrder{
+    EventRouter::kTypeName,   CTimerManager::kTypeName,   AbAtlasMgr::kTypeName,
+    CGameStateMgr::kTypeName, CGameObjectPool::kTypeName, VanGameLib::VantorSceneMgr::kTypeName,
 };
 
 }  // namespace plume
