@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/core/framework_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -14,6 +15,7 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
+    RegisterUiComponents(registry);
     RegisterAppComponents(registry);
 }
 

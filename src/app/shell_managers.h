@@ -10,6 +10,8 @@
 #include "resources/pool/game_object_pool.h"
 #include "resources/scenes/scene_manager.h"
 #include "resources/sprites/atlas_registry.h"
+#include "ui/forms/ui_manager.h"
+#include "ui/text/text_manager.h"
 
 namespace plume {
 
@@ -33,17 +35,20 @@ constexpr ShellManager ShellManagerOf() {
 /// data and the purchase records follow the states. Each takes its place here when it is
 /// written.
 inline constexpr std::array kShellManagers{
-    ShellManagerOf<EventRouter>(),     ShellManagerOf<CTimerManager>(),
-    ShellManagerOf<AbAtlasMgr>(),      ShellManagerOf<CGameStateMgr>(),
+    ShellManagerOf<CTextManager>(),    ShellManagerOf<EventRouter>(),
+    ShellManagerOf<CTimerManager>(),   ShellManagerOf<AbAtlasMgr>(),
+    ShellManagerOf<CUIManager>(),      ShellManagerOf<CGameStateMgr>(),
     ShellManagerOf<CGameObjectPool>(), ShellManagerOf<VanGameLib::VantorSceneMgr>(),
 };
 
 /// The order in which they go at quit: the router, the timers, the atlases, the states, the
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
-inline constexpr std::array<std::string_view, 6> kShellTeardownOrder{
-    EventRouter::kTypeName,   CTimerManager::kTypeName,   AbAtlasMgr::kTypeName,
-    CGameStateMgr::kTypeName, CGameObjectPool::kTypeName, VanGameLib::VantorSceneMgr::kTypeName,
+inline constexpr std::array<std::string_view, 8> kShellTeardownOrder{
+    EventRouter::kTypeName,     CTimerManager::kTypeName,
+    AbAtlasMgr::kTypeName,      CGameStateMgr::kTypeName,
+    CUIManager::kTypeName,      CGameObjectPool::kTypeName,
+    VanGameLib::VantorSceneMgr::kTypeName, CTextManager::kTypeName,
 };
 
 }  // namespace plume
