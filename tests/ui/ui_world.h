@@ -60,6 +60,8 @@ public:
         m_clock.Advance(step);
         m_engine->RunFrame();
     }
+    /// Lets time pass on the clock without a frame, as while the app is away.
+    void Sleep(std::chrono::nanoseconds step) { m_clock.Advance(step); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

@@ -106,6 +106,7 @@ void TileRaycaster::InitializeAllItems() {
     }
     if (!UsesTiles()) return;
     InitTiles();
+    PlaceCanvas();
     for (const auto& item : m_allItems) {
         CalcItemCoord(item->m_coord, *item);
         AddToTileList(*item);
@@ -167,8 +168,15 @@ void TileRaycaster::RemoveFromTileList(Item& item) {
     item.m_coord = Coord::Invalid();
 }
 
+void TileRaycaster::PlaceCanvas() {
+    // Screen rectangles hold once the canvas has placed its node, which it may not have done yet
+    // in the frame in which it appeared.
+    if (Canvas* canvas = GetCanvas()) canvas->ListOwner().Refresh();
+}
+
 void TileRaycaster::UpdateTiles() {
     if (!UsesTiles()) return;
+    PlaceCanvas();
     for (const auto& item : m_allItems) {
         Coord fresh;
         CalcItemCoord(fresh, *item);
@@ -187,6 +195,7 @@ void TileRaycaster::FollowScreenSize() {
     m_tileSizeX = m_screenWidth / TileCount;
     m_tileSizeY = m_screenHeight / TileCount;
     for (Tile& tile : m_tiles) tile.items.clear();
+    PlaceCanvas();
     for (const auto& item : m_allItems) {
         CalcItemCoord(item->m_coord, *item);
         AddToTileList(*item);
@@ -225,6 +234,7 @@ void TileRaycaster::RefreshItem(const Ref<SpriteImage>& image) {
         RemoveFromTileList(*item);
     }
     if (UsesTiles()) {
+        PlaceCanvas();
         CalcItemCoord(item->m_coord, *item);
         AddToTileList(*item);
     }

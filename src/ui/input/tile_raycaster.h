@@ -100,6 +100,7 @@ protected:
 private:
     bool UsesOwnTest() const { return CurrentTest() == Test::Items || CurrentTest() == Test::Tiles; }
     bool UsesTiles() const { return CurrentTest() == Test::Tiles; }
+    void PlaceCanvas();
     Item* FindItem(const SpriteImage& image) const;
 
     std::vector<std::unique_ptr<Item>> m_allItems;
