@@ -45,10 +45,14 @@ inline constexpr std::array kShellManagers{
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
 inline constexpr std::array<std::string_view, 8> kShellTeardownOrder{
-    EventRouter::kTypeName,     CTimerManager::kTypeName,
-    AbAtlasMgr::kTypeName,      CGameStateMgr::kTypeName,
-    CUIManager::kTypeName,      CGameObjectPool::kTypeName,
-    VanGameLib::VantorSceneMgr::kTypeName, CTextManager::kTypeName,
+    EventRouter::kTypeName,
+    CTimerManager::kTypeName,
+    AbAtlasMgr::kTypeName,
+    CGameStateMgr::kTypeName,
+    CUIManager::kTypeName,
+    CGameObjectPool::kTypeName,
+    VanGameLib::VantorSceneMgr::kTypeName,
+    CTextManager::kTypeName,
 };
 
 }  // namespace plume

@@ -1,3 +1,5 @@
+#include "ui/input/tile_raycaster.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/sprite_image.h"
 #include "ui/input/event_script.h"
-#include "ui/input/tile_raycaster.h"
 #include "ui/ui_world.h"
 
 namespace plume {
