@@ -36,13 +36,14 @@ public:
 TEST(Shell, MakesAndDestroysTheManagersInTheirOrder) {
     std::vector<std::string_view> made;
     for (const ShellManager& manager : kShellManagers) made.push_back(manager.name);
-    EXPECT_EQ(made, (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                                   "CGameStateMgr", "CGameObjectPool",
-                                                   "VantorSceneMgr"}));
+    EXPECT_EQ(made, (std::vector<std::string_view>{"CTextManager", "EventRouter", "CTimerManager",
+                                                   "AbAtlasMgr", "CUIManager", "CGameStateMgr",
+                                                   "CGameObjectPool", "VantorSceneMgr"}));
     EXPECT_EQ(
         std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
         (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                       "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr"}));
+                                       "CGameStateMgr", "CUIManager", "CGameObjectPool",
+                                       "VantorSceneMgr", "CTextManager"}));
 }
 
 TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
