@@ -39,11 +39,10 @@ TEST(Shell, MakesAndDestroysTheManagersInTheirOrder) {
     EXPECT_EQ(made, (std::vector<std::string_view>{"CTextManager", "EventRouter", "CTimerManager",
                                                    "AbAtlasMgr", "CUIManager", "CGameStateMgr",
                                                    "CGameObjectPool", "VantorSceneMgr"}));
-    EXPECT_EQ(
-        std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
-        (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                       "CGameStateMgr", "CUIManager", "CGameObjectPool",
-                                       "VantorSceneMgr", "CTextManager"}));
+    EXPECT_EQ(std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
+              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
+                                             "CGameStateMgr", "CUIManager", "CGameObjectPool",
+                                             "VantorSceneMgr", "CTextManager"}));
 }
 
 TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
