@@ -8,6 +8,8 @@
 #include "ui/effects/scene_bg_adapter.h"
 #include "ui/effects/ui_button_tween.h"
 #include "ui/effects/ui_open_anim.h"
+#include "ui/forms/toast_ctrl.h"
+#include "ui/forms/toast_item.h"
 #include "ui/lists/infinity_grid_layout_group.h"
 #include "ui/text/localization_image_by_key.h"
 #include "ui/text/localization_text_tool.h"
@@ -33,6 +35,8 @@ void RegisterUiWidgetComponents(ComponentRegistry& registry) {
     Add<NotchAdaptation>(registry);
     Add<SceneBGAdapter>(registry);
     Add<InfinityGridLayoutGroup>(registry);
+    Add<ToastCtrl>(registry);
+    Add<ToastItem>(registry);
 }
 
 }  // namespace plume

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
