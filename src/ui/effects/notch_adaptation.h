@@ -17,7 +17,8 @@ class Node;
 class NotchAdaptation final : public Component {
 public:
     static constexpr std::string_view kTypeName = "NotchAdaptation";
-    static constexpr std::string_view kHelperClass = "com.qandreso.notchscreenfit.NotchScreenHelper";
+    static constexpr std::string_view kHelperClass =
+        "com.qandreso.notchscreenfit.NotchScreenHelper";
     /// How far the edge moves in, in screen pixels.
     static constexpr float kNotchInset = 60;
 

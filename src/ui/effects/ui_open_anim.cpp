@@ -66,10 +66,10 @@ void UIOpenAnim::ShowBars() {
         Top->SetActive(true);
         const float y = Top->AnchoredPosition().y;
         Tweens::MakeSequence(Top)
-            .Append(Tweens::AnchoredMove(Top, {kTopOvershootX, y}, kSlideSeconds)
-                        .SetEase(Ease::Linear))
-            .Append(Tweens::AnchoredMove(Top, {kTopRestX, y}, kBarSettleSeconds)
-                        .SetEase(Ease::Linear));
+            .Append(
+                Tweens::AnchoredMove(Top, {kTopOvershootX, y}, kSlideSeconds).SetEase(Ease::Linear))
+            .Append(
+                Tweens::AnchoredMove(Top, {kTopRestX, y}, kBarSettleSeconds).SetEase(Ease::Linear));
     }
 }
 

@@ -37,7 +37,8 @@ struct Flight {
 /// Where a copy is at its age: out from the icon to its point, then back into the icon.
 Vec2 PlaceAt(const Flight& flight, Vec2 home) {
     if (flight.age < kBurstSeconds) {
-        return Lerp(home, home + flight.burstTo, Evaluate(Ease::OutQuad, flight.age / kBurstSeconds));
+        return Lerp(home, home + flight.burstTo,
+                    Evaluate(Ease::OutQuad, flight.age / kBurstSeconds));
     }
     const float back = std::min((flight.age - kBurstSeconds) / kReturnSeconds, 1.F);
     return Lerp(home + flight.burstTo, home, Evaluate(Ease::InQuad, back));
@@ -56,7 +57,8 @@ Routine DoAddDiamondTween(Ref<SpriteImage> uiIcon, Ref<Label> uiText, int oldNum
                           Action callback) {
     const int wanted = std::clamp(newNum - oldNum, 0, kMostCopies);
     std::vector<Vec2> startPositions;
-    for (int i = 0; i < wanted; ++i) startPositions.push_back(PointOnUpperHalfDisc() * kBurstRadius);
+    for (int i = 0; i < wanted; ++i)
+        startPositions.push_back(PointOnUpperHalfDisc() * kBurstRadius);
     const float spawnPeriod = wanted > 0 ? 1.F / static_cast<float>(wanted) : 0;
     float spawnClock = 0;
     std::vector<Flight> flights;
@@ -69,8 +71,8 @@ Routine DoAddDiamondTween(Ref<SpriteImage> uiIcon, Ref<Label> uiText, int oldNum
         const Vec2 home = icon.AnchoredPosition();
         if (made < wanted) {
             spawnClock += Time::DeltaTime();
-            for (int i = 0; std::ceil(spawnClock / spawnPeriod) > static_cast<float>(i) &&
-                            made < wanted;
+            for (int i = 0;
+                 std::ceil(spawnClock / spawnPeriod) > static_cast<float>(i) && made < wanted;
                  ++i) {
                 spawnClock -= spawnPeriod;
                 Ref<Node> copy = icon.Clone(icon.Parent());
@@ -103,8 +105,9 @@ Routine DoAddDiamondTween(Ref<SpriteImage> uiIcon, Ref<Label> uiText, int oldNum
     if (uiText) {
         Tweens::Kill(uiText);
         uiText->SetText(std::to_string(oldNum));
-        Tweens::Count(oldNum, newNum, kCountSeconds,
-                      {uiText, [text = uiText](int value) { text->SetText(std::to_string(value)); }})
+        Tweens::Count(
+            oldNum, newNum, kCountSeconds,
+            {uiText, [text = uiText](int value) { text->SetText(std::to_string(value)); }})
             .SetId(uiText);
     }
     if (callback) callback();

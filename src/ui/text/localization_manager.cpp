@@ -107,8 +107,8 @@ std::vector<LocalizationManager::PresetLanguage> LocalizationManager::GetPresetL
                       {"ChineseSimplified", "zh", "zh_TW", "zh_CN", "zh_HK", "zh_SG", "zh_MO"});
     AddPresetLanguage(list, Code::Chinese_tw, {"zh_TW", "ChineseTraditional"});
     AddPresetLanguage(list, Code::English,
-                      {"en", "en_GB", "en_US", "en_AU", "en_CA", "en_NZ", "en_IE", "en_ZA",
-                       "en_JM", "en_en029", "en_BZ", "en_BZ", "en_TT", "en_ZW", "en_PH"});
+                      {"en", "en_GB", "en_US", "en_AU", "en_CA", "en_NZ", "en_IE", "en_ZA", "en_JM",
+                       "en_en029", "en_BZ", "en_BZ", "en_TT", "en_ZW", "en_PH"});
     AddPresetLanguage(list, Code::Spanish,
                       {"es",    "es_ES", "es_MX", "es_GT", "es_CR", "es_PA", "es_DO",
                        "es_VE", "es_CO", "es_PE", "es_AR", "es_EC", "es_CL", "es_UY",
@@ -118,7 +118,8 @@ std::vector<LocalizationManager::PresetLanguage> LocalizationManager::GetPresetL
                        "ar_YE", "ar_SY", "ar_JO", "ar_LB", "ar_KW", "ar_AE", "ar_BH", "ar_QA"});
     AddPresetLanguage(list, Code::German, {"de", "de_DE", "de_CH", "de_AT", "de_LU", "de_LI"});
     AddPresetLanguage(list, Code::Korean, {"ko", "ko-KR"});
-    AddPresetLanguage(list, Code::French, {"fr", "fr_FR", "fr_BE", "fr_CA", "fr_CH", "fr_LU", "fr_MC"});
+    AddPresetLanguage(list, Code::French,
+                      {"fr", "fr_FR", "fr_BE", "fr_CA", "fr_CH", "fr_LU", "fr_MC"});
     AddPresetLanguage(list, Code::Russian, {"ru", "ru_RU"});
     AddPresetLanguage(list, Code::Japanese, {"ja", "ja_JP"});
     AddPresetLanguage(list, Code::Portugunese, {"pt", "pt_BR", "pt_PT"});

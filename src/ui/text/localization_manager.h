@@ -76,7 +76,8 @@ public:
 
     /// Reads a table's JSON text; a table that is not an object of objects of texts gives none.
     /// Exposed for the bake, which checks the same text that the game will read.
-    using Table = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+    using Table =
+        std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
     static std::unique_ptr<Table> ParseTable(std::string_view text);
 
 private:

@@ -75,9 +75,8 @@ std::string CheckedLanguageTable(std::string_view source, std::string_view fileN
                 known = known || Manager::NameOf(Manager::LanguagesCode(code)) == language;
             }
             if (!known) {
-                throw DataError(
-                    fmt::format("{}: id {} names the unknown language \"{}\"", fileName, id,
-                                language));
+                throw DataError(fmt::format("{}: id {} names the unknown language \"{}\"", fileName,
+                                            id, language));
             }
         }
     }
