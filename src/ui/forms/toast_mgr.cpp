@@ -8,7 +8,7 @@
 namespace plume {
 
 ToastMgr& ToastMgr::Instance() {
-    if (!mInstance) mInstance.reset(new ToastMgr());
+    if (!mInstance) mInstance = std::make_unique<ToastMgr>(Made());
     return *mInstance;
 }
 

@@ -16,9 +16,14 @@ public:
     /// Shrinks the toasts to nothing, if the toast form is open; opens nothing.
     void Clear();
 
-private:
-    ToastMgr() = default;
+    /// Only `Instance` makes one.
+    class Made {
+        friend class ToastMgr;
+        Made() = default;
+    };
+    explicit ToastMgr(Made /*made*/) {}
 
+private:
     static inline std::unique_ptr<ToastMgr> mInstance;
 };
 

@@ -54,11 +54,11 @@ std::string_view LocalizationManager::TagOf(LanguagesCode code) {
 }
 
 LocalizationManager& LocalizationManager::Instance() {
-    if (!_instance) _instance.reset(new LocalizationManager());
+    if (!_instance) _instance = std::make_unique<LocalizationManager>(Made());
     return *_instance;
 }
 
-LocalizationManager::LocalizationManager() {
+LocalizationManager::LocalizationManager(Made /*made*/) {
     if (const auto table = Resources::Load<TextResource>(kTablePath)) {
         _languagesData = ParseTable(Trim(table->Text()));
         if (!_languagesData) LogError("The language table cannot be read");

@@ -80,9 +80,14 @@ public:
         std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
     static std::unique_ptr<Table> ParseTable(std::string_view text);
 
-private:
-    LocalizationManager();
+    /// Only `Instance` makes one.
+    class Made {
+        friend class LocalizationManager;
+        Made() = default;
+    };
+    explicit LocalizationManager(Made);
 
+private:
     static inline std::unique_ptr<LocalizationManager> _instance;
 
     std::unique_ptr<Table> _languagesData;
