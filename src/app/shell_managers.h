@@ -7,6 +7,8 @@
 #include "framework/events/event_router.h"
 #include "framework/states/game_state_manager.h"
 #include "framework/timers/timer_manager.h"
+#include "platform/data/game_data_manager.h"
+#include "platform/purchases/purchase_record_manager.h"
 
 namespace plume {
 
@@ -30,18 +32,19 @@ constexpr ShellManager ShellManagerOf() {
 /// data and the purchase records follow the states. Each takes its place here when it is
 /// written.
 inline constexpr std::array kShellManagers{
-    ShellManagerOf<EventRouter>(),
-    ShellManagerOf<CTimerManager>(),
-    ShellManagerOf<CGameStateMgr>(),
+    ShellManagerOf<EventRouter>(),           ShellManagerOf<CTimerManager>(),
+    ShellManagerOf<CGameStateMgr>(),         ShellManagerOf<GameDataMgr>(),
+    ShellManagerOf<PurchaseRecordManager>(),
 };
 
 /// The order in which they go at quit: the router, the timers, the atlases, the states, the
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
-inline constexpr std::array<std::string_view, 3> kShellTeardownOrder{
+inline constexpr std::array<std::string_view, 4> kShellTeardownOrder{
     EventRouter::kTypeName,
     CTimerManager::kTypeName,
     CGameStateMgr::kTypeName,
+    GameDataMgr::kTypeName,
 };
 
 }  // namespace plume
