@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/graphic_painter.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/screen_rect.h"
 #include "engine/core/screen.h"
@@ -237,6 +238,7 @@ std::uint64_t Canvas::Signature() {
         Mix(hash, std::bit_cast<std::uint32_t>(camera->orthographicSize));
         Mix(hash, std::bit_cast<std::uint32_t>(camera->fieldOfView));
     }
+    Mix(hash, Label::PlayerLanguageRevision());
     if (Typesetter* typesetter = Typesetter::Existing()) {
         Mix(hash, typesetter->Atlas().Generation());
     }
