@@ -66,6 +66,7 @@ class CanvasPainter {
 public:
     CanvasPainter(Canvas& canvas) : m_canvas(canvas), m_painter(*canvas.m_list, canvas) {
         m_painter.SetPixelsPerUnit(canvas.ScaleFactor() * SurfaceScale());
+        m_painter.SetSurfaceScale(SurfaceScale());
     }
 
     void Run() {

@@ -28,6 +28,18 @@ Vertex2D GraphicPainter::ToScreen(const LocalVertex& vertex) const {
             PackColor(vertex.color.WithAlpha(vertex.color.a * m_alpha))};
 }
 
+Vec2 GraphicPainter::SnapOffset(Vec2 local) const {
+    const Vec2 at = ToScreen({local}).position;
+    const Vec2 across = ToScreen({local + Vec2(1, 0)}).position - at;
+    const Vec2 up = ToScreen({local + Vec2(0, 1)}).position - at;
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (determinant == 0 || m_surfaceScale <= 0) return Vec2(0);
+    const Vec2 wanted = glm::round(at * m_surfaceScale) / m_surfaceScale - at;
+    // The local step that moves the screen point by `wanted`.
+    return {(wanted.x * up.y - wanted.y * up.x) / determinant,
+            (across.x * wanted.y - across.y * wanted.x) / determinant};
+}
+
 void GraphicPainter::AddQuad(const LocalVertex& a, const LocalVertex& b, const LocalVertex& c,
                              const LocalVertex& d) {
     m_list.AddQuad(ToScreen(a), ToScreen(b), ToScreen(c), ToScreen(d));

@@ -40,11 +40,16 @@ public:
     /// Screen pixels a canvas unit, times the surface's pixels a screen pixel: the density at
     /// which text is set so that it is never blurred.
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    /// How far to move a point of the graphic, in its own space, for it to fall on a whole pixel
+    /// of the surface: text set on whole pixels stays sharp.
+    Vec2 SnapOffset(Vec2 local) const;
 
     // What the canvas sets between graphics.
 
     void Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip);
     void SetPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
+    /// Surface pixels a screen pixel.
+    void SetSurfaceScale(float scale) { m_surfaceScale = scale; }
 
 private:
     Vertex2D ToScreen(const LocalVertex& vertex) const;
@@ -54,6 +59,7 @@ private:
     Mat4 m_toWorld{1};
     float m_alpha = 1;
     float m_pixelsPerUnit = 1;
+    float m_surfaceScale = 1;
 };
 
 }  // namespace plume

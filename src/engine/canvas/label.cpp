@@ -161,6 +161,8 @@ std::shared_ptr<const TextLayout> Label::CurrentLayout() const {
 void Label::Paint(GraphicPainter& painter) {
     const Rect rect = GetNode().LocalRect();
     const std::shared_ptr<const TextLayout> layout = CurrentLayout();
+    // Glyphs lie on whole pixels from the box's corner, so the corner goes on one too.
+    const Vec2 corner = rect.min + painter.SnapOffset(rect.min);
     const Color tint = Tint();
     const Color text = GetColor();
     CanvasSystem& system = CanvasSystem::Instance();
@@ -176,7 +178,7 @@ void Label::Paint(GraphicPainter& painter) {
         } else if (quad.color) {
             color = quad.color->WithAlpha(quad.color->a * text.a);
         }
-        const Rect place{rect.min + quad.place.min, quad.place.size};
+        const Rect place{corner + quad.place.min, quad.place.size};
         const Rect uv = Rect::FromCorners({quad.uvLowerLeft.x, quad.uvUpperRight.y},
                                           {quad.uvUpperRight.x, quad.uvLowerLeft.y});
         painter.AddRect(place, uv, color * tint);

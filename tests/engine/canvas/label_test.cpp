@@ -1,7 +1,10 @@
 #include "engine/canvas/label.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "engine/render/canvas_draw_list.h"
 #include "engine/text/text_layout.h"
 #include "canvas_world.h"
 
@@ -27,6 +30,21 @@ TEST(LabelTest, BestFitShrinksTheTextIntoItsRectangle) {
     label->SetFontSize(48);
     EXPECT_FALSE(label->CurrentLayout()->fits);
     EXPECT_EQ(label->CurrentLayout()->fontSize, 48);
+}
+
+TEST(LabelTest, GlyphsLieOnWholePixelsAtAnyScale) {
+    CanvasWorld world({720, 1280});
+    const Ref<Node> canvas = CanvasWorld::MakeCanvas("Canvas");
+    const Ref<Node> node =
+        CanvasWorld::Box("Score", canvas, {0.5F, 0.5F}, {0.3F, 10.7F}, {300, 80});
+    node->AddComponent<Label>()->SetText("12 345");
+    world.Frame();
+    const auto vertices = canvas->GetComponent<Canvas>()->DrawList().Vertices();
+    ASSERT_FALSE(vertices.empty());
+    for (const Vertex2D& vertex : vertices) {
+        EXPECT_NEAR(vertex.position.x, std::round(vertex.position.x), 1e-3F);
+        EXPECT_NEAR(vertex.position.y, std::round(vertex.position.y), 1e-3F);
+    }
 }
 
 TEST(LabelTest, LabelsWithoutALanguageFollowThePlayers) {
