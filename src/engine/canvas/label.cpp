@@ -138,10 +138,10 @@ TextStyle Label::Style() const {
 }
 
 std::shared_ptr<const TextLayout> Label::LayIn(Vec2 box) const {
-    const Canvas* canvas = GetCanvas();
+    Canvas* canvas = GetCanvas();
     const Renderer* renderer = Renderer::Existing();
-    const float density = (canvas ? const_cast<Canvas*>(canvas)->ScaleFactor() : 1) *
-                          (renderer ? renderer->SurfaceScale() : 1);
+    const float density =
+        (canvas ? canvas->ScaleFactor() : 1) * (renderer ? renderer->SurfaceScale() : 1);
     Typesetter& typesetter = Typesetter::Instance();
     if (m_layout && m_layoutBox == box && m_layoutDensity == density &&
         m_layoutLanguage == g_playerLanguageRevision && typesetter.IsCurrent(*m_layout)) {

@@ -21,7 +21,8 @@ enum class Transition {
     ColorTint,
     /// Gives the target image the sprite of the state.
     SpriteSwap,
-    /// Moves the target node down by `sinkDepth` while pressed, and back up.
+    /// Moves the target node down by `sinkDepth` while pressed, and back up. A layout keeps the
+    /// nodes it places where it puts them, so a button in a layout sinks a child: its face.
     Sink,
 };
 
