@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/sprite_atlas.h"
@@ -93,6 +94,34 @@ TEST_F(DrawListTest, MasksClipAndOverridingCanvasesDrawApart) {
     EXPECT_EQ(List().Runs().size(), 1u);
     EXPECT_EQ(own->DrawList().SortingOrder(), 5);
     EXPECT_GT(own->DrawList().Vertices().size(), 0u);
+}
+
+TEST_F(DrawListTest, ARawImageDrawsItsPartOfATextureAndAHiddenMaskOnlyClips) {
+    const Ref<Node> picture = CanvasWorld::Box("Picture", canvas, {0, 0}, {100, 100}, {100, 50});
+    const Ref<RawImage> raw = picture->AddComponent<RawImage>();
+    const auto texture = std::make_shared<Texture>(IVec2{8, 8}, PixelFormat::Rgba8);
+    raw->SetTexture(texture);
+    raw->SetUvRect({{0.5F, 0}, {0.5F, 0.25F}});
+    world.Frame();
+    const CanvasDrawList::Run& run = List().Runs().back();
+    EXPECT_EQ(run.texture, texture);
+    ASSERT_EQ(run.vertexCount, 6u);
+    // The quad's upper left corner shows the part's upper left corner.
+    Vec2 upperLeftUv{1};
+    for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
+        const Vertex2D& vertex = List().Vertices()[run.firstVertex + i];
+        if (vertex.position == Vec2(50, 125)) upperLeftUv = vertex.uv;
+    }
+    EXPECT_EQ(upperLeftUv, Vec2(0.5F, 0));
+    raw->SetNativeSize();
+    EXPECT_EQ(picture->LocalRect().size, Vec2(4, 2));
+
+    // A mask that hides its own graphic still clips what lies below it.
+    const std::size_t before = List().Vertices().size();
+    panel->AddComponent<Mask>()->showMaskGraphic = false;
+    world.Frame();
+    EXPECT_EQ(List().Vertices().size(), before - 9 * 6);
+    EXPECT_TRUE(List().Runs().front().clip.has_value());
 }
 
 }  // namespace
