@@ -185,3 +185,33 @@ TEST_F(EventsTest, TheTopmostCanvasIsHitFirst) {
 
 }  // namespace
 }  // namespace plume
+
+namespace plume {
+namespace {
+
+TEST(EventSystemSwitch, AClickThatSwitchesInputOffEndsThePressesCleanly) {
+    CanvasWorld world;
+    const Ref<Node> canvas = CanvasWorld::MakeCanvas("Canvas");
+    const Ref<Node> node = CanvasWorld::Box("Close", canvas, {0, 0}, {300, 600}, {200, 200});
+    node->AddComponent<SpriteImage>();
+    const Ref<Button> button = node->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add({kNoOwner, [&] {
+                             ++clicks;
+                             EventSystem::Instance().SetEnabled(false);
+                         }});
+    // A second finger is down on the button when the first one clicks it.
+    world.Push(PointerInput::Phase::Down, {300, 600}, 1);
+    world.Frame();
+    world.Tap({300, 600}, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->IsPressed());
+    world.Push(PointerInput::Phase::Up, {300, 600}, 1);
+    world.Frame();
+    EventSystem::Instance().SetEnabled(true);
+    world.Tap({300, 600}, 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace plume
