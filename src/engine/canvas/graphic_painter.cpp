@@ -9,9 +9,10 @@ namespace plume {
 GraphicPainter::GraphicPainter(CanvasDrawList& list, Canvas& canvas)
     : m_list(list), m_canvas(canvas) {}
 
-void GraphicPainter::Begin(const Node& node, float alpha, Effect2D effect,
-                           std::optional<Rect> clip) {
+void GraphicPainter::Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip,
+                           Vec3 shift) {
     m_toWorld = node.WorldMatrix();
+    m_shift = shift;
     m_alpha = alpha;
     m_list.SetEffect(effect);
     m_list.SetClip(clip);
@@ -23,7 +24,7 @@ void GraphicPainter::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 Vertex2D GraphicPainter::ToScreen(const LocalVertex& vertex) const {
-    const Vec3 world{m_toWorld * Vec4(vertex.position, 0, 1)};
+    const Vec3 world = Vec3(m_toWorld * Vec4(vertex.position, 0, 1)) + m_shift;
     return {m_canvas.ToScreen(world), vertex.uv,
             PackColor(vertex.color.WithAlpha(vertex.color.a * m_alpha))};
 }

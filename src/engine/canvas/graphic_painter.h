@@ -46,7 +46,9 @@ public:
 
     // What the canvas sets between graphics.
 
-    void Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip);
+    /// `shift` moves the graphic's world points: the sinking of pressed controls above it.
+    void Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip,
+               Vec3 shift);
     void SetPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
     /// Surface pixels a screen pixel.
     void SetSurfaceScale(float scale) { m_surfaceScale = scale; }
@@ -57,6 +59,7 @@ private:
     CanvasDrawList& m_list;
     Canvas& m_canvas;
     Mat4 m_toWorld{1};
+    Vec3 m_shift{0};
     float m_alpha = 1;
     float m_pixelsPerUnit = 1;
     float m_surfaceScale = 1;

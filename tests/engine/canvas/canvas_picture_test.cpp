@@ -13,6 +13,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/linear_layout_group.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/screen_rect.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/content/resources.h"
@@ -245,12 +246,15 @@ TEST(CanvasPicture, TheKitsDrawingsSliceAndFill) {
     const Ref<SpriteImage> face = button->AddComponent<SpriteImage>();
     face->SetSprite(sprite("button_green"));
     face->SetType(ImageType::Sliced);
-    button->AddComponent<Button>();
+    button->AddComponent<Button>()->sprites.pressed = sprite("button_green_pressed");
     const Ref<Node> caption = Node::Create("Label", button);
     caption->SetAnchors({0, 0}, {1, 1});
     caption->SetOffsets({20, 10}, {-20, 0});
     AddLabel(caption, "Collect", 60, kWhite, Color::FromHex(0x1F5A1E), 5);
 
+    // A finger holds the button down, so it is drawn sunk onto its lip.
+    world.Frame();
+    world.Push(PointerInput::Phase::Down, ScreenRect::Bounds(*button).Center());
     world.Frames(2);
     const Image image = Renderer::Instance().DrawScreen();
     if (const char* folder = std::getenv("PLUME_PICTURES")) {

@@ -120,14 +120,18 @@ TEST_F(EventsTest, FingersArePointersOfTheirOwn) {
     world.Push(PointerInput::Phase::Down, {200, 600}, 0);
     world.Push(PointerInput::Phase::Down, {500, 600}, 1);
     world.Frame();
-    // The buttons sink while held.
-    EXPECT_EQ(a->AnchoredPosition().y, 600 - 8);
+    // The buttons sink while held: drawn lower, while their rectangles stay.
+    EXPECT_EQ(Selectable::SinkOffsetOf(*a), Vec2(0, -8));
+    EXPECT_EQ(a->AnchoredPosition().y, 600);
     world.Push(PointerInput::Phase::Up, {500, 600}, 1);
     world.Push(PointerInput::Phase::Up, {200, 600}, 0);
     world.Frame();
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 1);
-    EXPECT_EQ(a->AnchoredPosition().y, 600);
+    EXPECT_EQ(Selectable::SinkOffsetOf(*a), Vec2(0));
+    // A press at the very top edge is still over the button when it lets go.
+    world.Tap({200, 699});
+    EXPECT_EQ(clicksA, 2);
 }
 
 TEST_F(EventsTest, WhatCanBeHit) {
