@@ -79,6 +79,7 @@ void GameFrameworkImpl::CheckIsNewInstall() {
 void GameFrameworkImpl::OnUpdate() {
     // The forms are sorted, hidden and closed before the timers, and the object pool after.
     CTimerManager::Instance()->Update();
+    CGameObjectPool::Instance()->Update();
 }
 
 void GameFrameworkImpl::OnLateUpdate() {

@@ -68,8 +68,8 @@ void HttpHelper::CreatePostHttpResponse(std::string_view url,
                         .url = std::string(url),
                         .headers = {{"Content-Type", "application/json"}},
                         .body = std::move(requestBody).value_or(std::string()),
-                        .timeout = milliseconds(std::max(waitTime, 1)),
                         .authorityFile = authorityFile};
+    if (waitTime > 0) request.timeout = milliseconds(waitTime);
     HttpClient::Instance().Send(
         std::move(request), {kNoOwner, [callback = std::move(callback)](const HttpReply& reply) {
                                  DeliverPost(callback, reply);

@@ -25,9 +25,9 @@ public:
     static constexpr std::string_view kFailure = "error";
 
     /// Posts the body as "application/json" (none: an empty body). `waitTime` bounds the whole
-    /// exchange, in milliseconds. The callback runs at a later frame; if it throws on the body,
-    /// it is called once more with "error". A private authority, when named, is trusted beside
-    /// the system's for this request.
+    /// exchange, in milliseconds; 0 or less leaves the engine's own bound. The callback runs at a
+    /// later frame; if it throws on the body, it is called once more with "error". A private
+    /// authority, when named, is trusted beside the system's for this request.
     static void CreatePostHttpResponse(std::string_view url, std::optional<std::string> requestBody,
                                        EventHandler callback, int waitTime,
                                        const std::filesystem::path& authorityFile = {});

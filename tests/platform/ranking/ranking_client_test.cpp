@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/settings.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/des.h"
 #include "engine/net/http_client.h"
@@ -119,8 +120,9 @@ TEST_F(RankingServiceTest, SendsBothRequestsOverTlsAndDecodesTheList) {
     client.GameInit(Service(server.Url("")));
 
     client.GetRankingData("user12345678", 42, "coin_rank", Note());
-    client.UpdateName("Ada", Note());
     EXPECT_TRUE(replies.empty()) << "a reply comes at a later frame";
+    AwaitReplies();
+    client.UpdateName("Ada", Note());
     AwaitReplies();
 
     ASSERT_EQ(replies.size(), 2U);
@@ -323,6 +325,19 @@ TEST(RankingQuit, QuittingWithARequestOutIsPromptAndCallsNobody) {
     running.reset();
     EXPECT_LT(SteadyClock::now() - start, 2s);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(RankingSettings, NameTheServiceItsKeyAndItsAuthority) {
+    Settings settings = Settings::Defaults(FindDataFolder());
+    EXPECT_EQ(RankingService::FromSettings(settings).url, "");
+    settings.Override("ranking.url=https://127.0.0.1:4431/");
+    settings.Override("ranking.key=abcdefgh");
+    settings.Override("ranking.caFile=/tmp/authority.pem");
+    const RankingService service = RankingService::FromSettings(settings);
+    EXPECT_EQ(service.url, "https://127.0.0.1:4431");
+    EXPECT_EQ(service.key, "abcdefgh");
+    EXPECT_EQ(service.authorityFile, "/tmp/authority.pem");
+    EXPECT_EQ(service.timeout, RankingService::kRequestTimeout);
 }
 
 }  // namespace
