@@ -31,16 +31,14 @@ Biquad Biquad::Highpass(double hertz, double q, double rate) {
     return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
 }
 
-Biquad Biquad::HighShelf(double hertz, double decibels, double rate) {
-    const double a = std::pow(10.0, decibels / 40);
-    const double w = 2 * std::numbers::pi * hertz / rate;
-    const double c = std::cos(w);
-    const double alpha = std::sin(w) / 2 * std::sqrt(2.0);
-    const double root = 2 * std::sqrt(a) * alpha;
-    const double a0 = (a + 1) - (a - 1) * c + root;
-    return {a * ((a + 1) + (a - 1) * c + root) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
-            a * ((a + 1) + (a - 1) * c - root) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
-            ((a + 1) - (a - 1) * c - root) / a0};
+Biquad Biquad::HighShelf(double hertz, double decibels, double q, double rate) {
+    const double k = std::tan(std::numbers::pi * hertz / rate);
+    const double high = std::pow(10.0, decibels / 20);
+    // The gain at the corner, half way in decibels.
+    const double middle = std::sqrt(high);
+    const double a0 = 1 + k / q + k * k;
+    return {(high + middle * k / q + k * k) / a0, 2 * (k * k - high) / a0,
+            (high - middle * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
 }
 
 double Biquad::Step(double x) {

@@ -11,8 +11,8 @@ public:
     /// `hertz` and `rate` in hertz; `q` 0.707 is as flat as can be.
     static Biquad Lowpass(double hertz, double q, double rate);
     static Biquad Highpass(double hertz, double q, double rate);
-    /// Lifts (or, for negative `decibels`, lowers) all above about `hertz`.
-    static Biquad HighShelf(double hertz, double decibels, double rate);
+    /// Lifts (or, for negative `decibels`, lowers) all above `hertz`, where the lift is half done.
+    static Biquad HighShelf(double hertz, double decibels, double q, double rate);
 
     double Step(double x);
     void Run(std::span<double> samples) {

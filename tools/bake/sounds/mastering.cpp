@@ -21,6 +21,7 @@ constexpr double kEffectWindowSeconds = 0.2;
 /// The ear's weighting: a lift of the highs over a gentle cut of the lows.
 constexpr double kShelfHertz = 1681.97;
 constexpr double kShelfDecibels = 4.0;
+constexpr double kShelfQ = 0.7072;
 constexpr double kLowCutHertz = 38.135;
 constexpr double kLowCutQ = 0.5003;
 /// What the weighting adds at 1 kHz, taken back so that 0 is a full-scale square there.
@@ -57,7 +58,7 @@ std::size_t Wrap(std::int64_t i, std::size_t n) {
 /// The channel weighted as the ear hears it; a loop is run through twice, so that the filters
 /// start in the state in which its end leaves them.
 std::vector<double> Weighted(const std::vector<double>& channel, double rate, Ends ends) {
-    Biquad shelf = Biquad::HighShelf(kShelfHertz, kShelfDecibels, rate);
+    Biquad shelf = Biquad::HighShelf(kShelfHertz, kShelfDecibels, kShelfQ, rate);
     Biquad lowCut = Biquad::Highpass(kLowCutHertz, kLowCutQ, rate);
     if (ends == Ends::Looped) {
         for (const double x : channel) lowCut.Step(shelf.Step(x));
