@@ -9,15 +9,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
-#include "engine/core/settings.h"
 #include "engine/engine.h"
-#include "engine/scene/component_registry.h"
-#include "engine/storage/preferences.h"
 #include "engine/window/window.h"
-#include "framework/shell/game_utility.h"
-#include "app/app_components.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -36,32 +32,24 @@ int main(int argc, char** argv) {
 
     try {
         const std::filesystem::path data = FindDataFolder();
-        Settings settings = Settings::Defaults(data);
-        settings.OverrideFrom(PlayerSettingsFile());
-        for (const std::string& assignment : options.settings) settings.Override(assignment);
-
         const SystemClock clock;
         // Each run of the real game draws afresh, so that no two players get the same default name.
         const std::uint64_t seed =
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
-        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
-        RegisterGameComponents(ComponentRegistry::Instance());
-        GameUtility::OnGameStartUp(data, PlayerFolder());
-
-        // A damaged store was set aside and a new one begun; the player hears of it once.
-        Prefs::Open();
-        if (const std::filesystem::path aside = Prefs::DamagedStore(); !aside.empty()) {
-            fmt::print(stderr, "plume: the saved progress was damaged; it was kept as {}\n",
-                       aside.string());
-        }
-        LoadFirstScene();
+        Engine engine(EngineSetup{data, PlayerFolder(), LoadSettings(data, options.settings), seed},
+                      clock);
         if (options.frames) {
+            StartGame();
             // The window's own loop hears these through the window system.
             std::signal(SIGINT, [](int) { RequestStop(); });
             std::signal(SIGTERM, [](int) { RequestStop(); });
             RunLoop(engine, options.frames);
         } else {
+            // The window comes first, so that without a display no game starts.
             Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
+            // Without a sound device the game plays on in silence.
+            Audio::Instance().OpenDevice();
+            StartGame();
             window.Run(engine);
         }
     } catch (const DataError& error) {

@@ -8,9 +8,14 @@
 #include <fmt/core.h>
 
 #include "engine/core/failure.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "framework/shell/game_utility.h"
+#include "app/app_components.h"
 
 namespace plume {
 
@@ -72,10 +77,30 @@ std::filesystem::path PlayerSettingsFile() {
     return FromEnvironment("XDG_CONFIG_HOME", ".config") / "plume" / "settings.json";
 }
 
+Settings LoadSettings(const std::filesystem::path& dataFolder,
+                      const std::vector<std::string>& assignments) {
+    Settings settings = Settings::Defaults(dataFolder);
+    settings.OverrideFrom(PlayerSettingsFile());
+    for (const std::string& assignment : assignments) settings.Override(assignment);
+    return settings;
+}
+
 void LoadFirstScene() {
     if (!Scene::Instance().Load(kFirstScene)) {
         throw DataError(fmt::format("the first scene, Scenes/{}, is missing", kFirstScene));
     }
+}
+
+void StartGame() {
+    const EngineSetup& setup = Engine::Current().Setup();
+    RegisterGameComponents(ComponentRegistry::Instance());
+    GameUtility::OnGameStartUp(setup.dataFolder, setup.playerFolder);
+    Prefs::Open();
+    if (const std::filesystem::path aside = Prefs::DamagedStore(); !aside.empty()) {
+        LogWarning("The saved progress was damaged; it was kept as {}, and a new one was begun.",
+                   aside.string());
+    }
+    LoadFirstScene();
 }
 
 void RunLoop(Engine& engine, std::optional<int> frames) {

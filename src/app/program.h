@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings.h"
+
 namespace plume {
 
 class Engine;
@@ -31,11 +33,22 @@ std::filesystem::path PlayerFolder();
 /// `$XDG_CONFIG_HOME/plume/settings.json`, or else ~/.config/plume/settings.json.
 std::filesystem::path PlayerSettingsFile();
 
+/// The defaults in the data, then the player's settings file, then the assignments in order.
+/// Throws `DataError` naming the file or the setting that is wrong.
+Settings LoadSettings(const std::filesystem::path& dataFolder,
+                      const std::vector<std::string>& assignments);
+
 /// The name of the first scene, under "Scenes/".
 inline constexpr std::string_view kFirstScene = "Start";
 
 /// Loads the first scene into the running engine. Throws `DataError` if it cannot.
 void LoadFirstScene();
+
+/// Starts the game in the running engine, as every way of running it does: names the component
+/// classes, fixes the shell's paths, opens the preference store (saying so if a damaged one was
+/// set aside) and loads the first scene. Throws `DataError` with a line for the player if the
+/// game cannot start.
+void StartGame();
 
 /// Runs frames at the engine's target rate until `frames` have run, or until a stop is asked
 /// for; then quits the engine.

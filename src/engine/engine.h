@@ -52,6 +52,8 @@ public:
 
     /// Tells the components that the run ends, destroys the scene and stores the preferences.
     void Quit();
+    /// Whether `Quit` has run: no frame may run after it.
+    bool HasQuit() const { return m_hasQuit; }
 
     const EngineSetup& Setup() const { return m_setup; }
     const Clock& GetClock() const { return m_clock; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/component_registry.h"
+#include "engine/tween/tween.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/key_name.h"
 #include "framework/log_capture.h"
@@ -75,12 +76,21 @@ TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
     EXPECT_EQ(firedAt, 63);
     EXPECT_EQ(wallet.coins, 10);
 
+    // A bar that fills over and over, as the loading screen's does, runs beside the timer.
+    float fill = 0;
+    int fills = 0;
+    Tweens::Value(0, 1, 0.25F, {&wallet, [&](float value) { fill = value; }})
+        .SetLoops(kLoopForever)
+        .OnLoop({&wallet, [&] { ++fills; }});
+    engine.Frame();
     {
         const AllocationCounter allocations;
-        for (int i = 0; i < 63; ++i) engine.Frame();
+        for (int i = 0; i < 62; ++i) engine.Frame();
         EXPECT_EQ(allocations.Count(), 0);
     }
     EXPECT_EQ(wallet.coins, 20);
+    EXPECT_GE(fills, 3);
+    EXPECT_GT(fill, 0);
     EXPECT_NE(CTimerManager::Instance()->GetTimer(never), nullptr);
 
     log.Clear();

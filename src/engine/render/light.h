@@ -13,8 +13,8 @@ class Fields;
 enum class Shadows { None, Hard, Soft };
 
 /// Sunlight: a key light that shines along its node's z axis, with the sky's light around it.
-/// The first enabled light lights every lit material; the quality level may soften or drop its
-/// shadows.
+/// The first enabled light lights every lit material; the quality level may make its shadows
+/// hard or drop them.
 class Light final : public Component {
 public:
     Color color = Color::FromHex(0xFFF1DC);

@@ -39,13 +39,40 @@ constexpr float kShadowOffsetTexels = 1.5F;
 
 constexpr RenderQuality kQualityLevels[] = {
     {Shadows::None, 1024, 1}, {Shadows::None, 1024, 1}, {Shadows::Hard, 1024, 2},
-    {Shadows::Soft, 2048, 2}, {Shadows::Soft, 2048, 4}, {Shadows::Soft, 2048, 4},
+    {Shadows::Soft, 1024, 2}, {Shadows::Soft, 1024, 4}, {Shadows::Soft, 1024, 4},
 };
 
 /// Light adds up in linear terms; the curve is the one the lit program uses for vertex colours.
 Vec3 LinearColor(const Color& color) {
     const Vec3 c{color.r, color.g, color.b};
     return c * c * (c * 0.2F + 0.8F);
+}
+
+/// False only if the box lies wholly outside one side of the view.
+bool MaySee(const Mat4& viewProjection, const Bounds& box) {
+    std::array<int, 6> outside{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x,
+                                                corner & 2 ? box.max.y : box.min.y,
+                                                corner & 4 ? box.max.z : box.min.z, 1);
+        outside[0] += clip.x < -clip.w;
+        outside[1] += clip.x > clip.w;
+        outside[2] += clip.y < -clip.w;
+        outside[3] += clip.y > clip.w;
+        outside[4] += clip.z < -clip.w;
+        outside[5] += clip.z > clip.w;
+    }
+    return std::none_of(outside.begin(), outside.end(), [](int count) { return count == 8; });
+}
+
+/// Sorts a short list in place, keeping the order of equals, and allocates nothing.
+template <class T, class Less>
+void SortShortList(std::vector<T>& list, Less less) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) {
+            std::swap(list[j], list[j - 1]);
+        }
+    }
 }
 
 class Hasher {
@@ -159,7 +186,14 @@ public:
         m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
         m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
+        m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
         glGenBuffers(1, &m_instanceBuffer);
+        glGenVertexArrays(1, &m_emptyVertexArray);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        m_software = renderer.find("llvmpipe") != std::string_view::npos ||
+                     renderer.find("softpipe") != std::string_view::npos ||
+                     renderer.find("SwiftShader") != std::string_view::npos;
         glGenVertexArrays(1, &m_vertexArray2D);
         glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
 
@@ -176,11 +210,14 @@ public:
         DropShadowMap();
         glDeleteBuffers(1, &m_instanceBuffer);
         glDeleteVertexArrays(1, &m_vertexArray2D);
+        glDeleteVertexArrays(1, &m_emptyVertexArray);
         glDeleteTextures(1, &m_white);
         for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
     }
 
     int MaxSamples() const { return m_maxSamples; }
+    /// Whether the rasteriser runs on the processor, where samples are dear.
+    bool IsSoftware() const { return m_software; }
 
     /// Draws the frame into the multisampled target of `size`, with the screen in `screen`.
     void Draw(IVec2 size, Rect screen, const RenderQuality& quality, Statistics& statistics);
@@ -232,12 +269,37 @@ private:
         const Mesh* mesh = nullptr;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// For transparent ones: the distance from the camera, drawn from the far end.
+        /// From the camera, along its view.
         float distance = 0;
         bool receivesShadows = true;
         /// Into `m_placements`.
         std::uint32_t placement = 0;
+        /// The first item with the same material and with the same mesh: an order of them that
+        /// repeats from run to run, as their addresses do not.
+        std::uint32_t materialRank = 0;
+        std::uint32_t meshRank = 0;
     };
+
+    /// Fills in the ranks of the items.
+    static void Rank(std::vector<Item>& items) {
+        for (std::uint32_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
+            item.materialRank = i;
+            item.meshRank = i;
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].material == item.material) {
+                    item.materialRank = items[j].materialRank;
+                    break;
+                }
+            }
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].mesh == item.mesh) {
+                    item.meshRank = items[j].meshRank;
+                    break;
+                }
+            }
+        }
+    }
 
     /// What the key light of the frame gives the lit programs.
     struct Lighting {
@@ -273,7 +335,8 @@ private:
     Lighting PrepareLighting(const RenderQuality& quality, Statistics& statistics);
     void DrawShadows(const Mat4& lightViewProjection, LayerMask mask, Statistics& statistics);
     void DrawCamera(const Camera& camera, Rect screen, float scale, const Lighting& lighting,
-                    Statistics& statistics);
+                    bool filterEdges, Statistics& statistics);
+    void FilterEdges(Rect viewport, Statistics& statistics);
     void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
                    const Lighting& lighting, Statistics& statistics);
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
@@ -285,7 +348,12 @@ private:
     Program m_outline;
     Program m_shadow;
     Program m_flat2D;
+    Program m_edgeFilter;
     GLuint m_instanceBuffer = 0;
+    GLuint m_emptyVertexArray = 0;
+    bool m_software = false;
+    GLuint m_filterFramebuffer = 0;
+    GLuint m_filterPicture = 0;
     GLuint m_vertexArray2D = 0;
     GLuint m_white = 0;
     GLint m_maxSamples = 1;
@@ -330,15 +398,19 @@ void Renderer::Gpu::EnsureTargets(IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_DEPTH24_STENCIL8, size.x,
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, drawnSamples, GL_DEPTH_COMPONENT24, size.x,
                                      size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              m_sceneDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
 }
 
 void Renderer::Gpu::DropTargets() {
+    if (m_filterFramebuffer) {
+        glDeleteFramebuffers(1, &m_filterFramebuffer);
+        glDeleteTextures(1, &m_filterPicture);
+        m_filterFramebuffer = 0;
+    }
     if (!m_sceneFramebuffer) return;
     glDeleteFramebuffers(1, &m_sceneFramebuffer);
     glDeleteRenderbuffers(1, &m_sceneColor);
@@ -523,15 +595,23 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const Shadows shadows = std::min(key.shadows, quality.shadows);
     if (shadows == Shadows::None || key.shadowStrength <= 0) return lighting;
 
-    // The light's box is fitted to what it lights, so the map's texels are spent on the board.
+    // The light's box is fitted to what it lights in sight of a camera, so that the map's
+    // texels are spent on what is seen, however far away other things lie.
+    const auto seen = [&](const MeshRenderer& renderer, const Bounds& bounds) {
+        const LayerMask layer = MaskOf(renderer.GetNode().Layer());
+        return std::any_of(m_cameras.begin(), m_cameras.end(), [&](const Camera* camera) {
+            return (layer & camera->cullingMask) &&
+                   MaySee(camera->ProjectionMatrix() * camera->ViewMatrix(), bounds);
+        });
+    };
     bool any = false;
     Bounds world;
     for (const MeshRenderer* renderer : m_renderers) {
         if (!(MaskOf(renderer->GetNode().Layer()) & key.cullingMask)) continue;
-        const std::optional<Bounds> bounds = renderer->WorldBounds();
-        if (!bounds) continue;
-        world = any ? Bounds{glm::min(world.min, bounds->min), glm::max(world.max, bounds->max)}
-                    : *bounds;
+        const Bounds bounds = *renderer->WorldBounds();
+        if (!seen(*renderer, bounds)) continue;
+        world =
+            any ? Bounds{glm::min(world.min, bounds.min), glm::max(world.max, bounds.max)} : bounds;
         any = true;
     }
     if (!any) return lighting;
@@ -539,15 +619,30 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     const float radius = glm::length(world.Size()) * 0.5F + 0.01F;
     const Vec3 up = std::abs(direction.y) > 0.99F ? kForward : kUp;
     const Mat4 view = glm::lookAt(middle - direction * radius * 2.0F, middle, up);
-    Vec3 low{1e30F};
-    Vec3 high{-1e30F};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? world.max.x : world.min.x,
-                         corner & 2 ? world.max.y : world.min.y,
-                         corner & 4 ? world.max.z : world.min.z};
-        const Vec3 seen = Vec3(view * Vec4(point, 1));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
+    const auto inLightSpace = [&](const Bounds& box) {
+        Bounds result{Vec3(1e30F), Vec3(-1e30F)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 moved = Vec3(view * Vec4(point, 1));
+            result = {glm::min(result.min, moved), glm::max(result.max, moved)};
+        }
+        return result;
+    };
+    const Bounds fitted = inLightSpace(world);
+    Vec3 low = fitted.min;
+    Vec3 high = fitted.max;
+    // Out of sight, something between the light and what is seen still casts its shadow on it.
+    for (const MeshRenderer* renderer : m_renderers) {
+        if (!renderer->castsShadows || !(MaskOf(renderer->GetNode().Layer()) & key.cullingMask)) {
+            continue;
+        }
+        const Bounds caster = inLightSpace(*renderer->WorldBounds());
+        if (caster.max.x < low.x || caster.min.x > high.x || caster.max.y < low.y ||
+            caster.min.y > high.y) {
+            continue;
+        }
+        high.z = std::max(high.z, caster.max.z);
     }
     const Mat4 projection =
         glm::ortho(low.x, high.x, low.y, high.y, -high.z - 0.01F, -low.z + 0.01F);
@@ -593,6 +688,7 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
     for (std::uint32_t i = 0; i < m_renderers.size(); ++i) {
         const MeshRenderer& renderer = *m_renderers[i];
         if (!renderer.castsShadows || !(MaskOf(renderer.GetNode().Layer()) & mask)) continue;
+        if (!MaySee(lightViewProjection, *renderer.WorldBounds())) continue;
         const std::span<const std::shared_ptr<Material>> materials = renderer.DrawnMaterials();
         const bool solid = std::any_of(materials.begin(), materials.end(), [](const auto& m) {
             return m->shading != Shading::Outline && !m->IsTransparent();
@@ -605,8 +701,10 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
         item.placement = i;
         m_items.push_back(item);
     }
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+    Rank(m_items);
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        return a.meshRank != b.meshRank ? a.meshRank < b.meshRank : a.placement < b.placement;
+    });
     UploadInstances(m_items);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
@@ -658,7 +756,6 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
     glEnable(GL_CULL_FACE);
     // Front faces are clockwise on the screen.
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap ? m_shadowMap : m_white);
@@ -688,10 +785,10 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
             glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, &viewProjection[0][0]);
             if (&program == &m_lit) {
                 glUniform3fv(program["uCameraPosition"], 1, &eye.x);
-                glUniform3fv(program["uToLight"], 1, &lighting.toLight.x);
-                glUniform3fv(program["uLightColor"], 1, &lighting.color.x);
                 glUniform3fv(program["uSkyColor"], 1, &lighting.sky.x);
                 glUniform3fv(program["uGroundColor"], 1, &lighting.ground.x);
+                glUniform3fv(program["uToLight"], 1, &lighting.toLight.x);
+                glUniform3fv(program["uLightColor"], 1, &lighting.color.x);
                 glUniformMatrix4fv(program["uShadowMatrix"], 1, GL_FALSE,
                                    &lighting.shadowMatrix[0][0]);
                 glUniform1f(program["uShadowOffset"], lighting.shadowOffset);
@@ -729,6 +826,12 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         } else {
             glCullFace(GL_BACK);
             glDepthMask(head.queue == 2 ? GL_FALSE : GL_TRUE);
+        }
+        // Blending reads back every sample it writes: only what shows through pays for it.
+        if (head.queue == 2) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
         }
         const Mesh::GpuCopy& copy = Upload(*head.mesh);
         glBindVertexArray(copy.vertexArray);
@@ -812,8 +915,49 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glBindVertexArray(0);
 }
 
+void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+    if (!m_filterFramebuffer) {
+        glGenTextures(1, &m_filterPicture);
+        glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_targetSize.x, m_targetSize.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        SetFilter(true);
+        glGenFramebuffers(1, &m_filterFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_filterFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_filterPicture,
+                               0);
+    }
+    const auto x = static_cast<GLint>(viewport.min.x);
+    const auto y = static_cast<GLint>(viewport.min.y);
+    const auto width = static_cast<GLsizei>(viewport.size.x);
+    const auto height = static_cast<GLsizei>(viewport.size.y);
+    // The filter reads the picture as it was, so it reads a copy.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_filterFramebuffer);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
+    glViewport(x, y, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    m_edgeFilter.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+    glUniform1i(m_edgeFilter["uPicture"], 0);
+    glUniform2f(m_edgeFilter["uTexel"], 1.0F / static_cast<float>(m_targetSize.x),
+                1.0F / static_cast<float>(m_targetSize.y));
+    glBindVertexArray(m_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++statistics.drawCalls;
+}
+
 void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
-                               const Lighting& lighting, Statistics& statistics) {
+                               const Lighting& lighting, bool filterEdges, Statistics& statistics) {
     const Rect pixels = camera.PixelRect();
     const Vec2 low = glm::round(screen.min + pixels.min * scale);
     const Vec2 high = glm::round(screen.min + pixels.Max() * scale);
@@ -836,9 +980,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
 
     m_items.clear();
     const Mat4 view = camera.ViewMatrix();
+    const Mat4 viewProjection = camera.ProjectionMatrix() * view;
     for (std::uint32_t i = 0; i < m_renderers.size(); ++i) {
         const MeshRenderer& renderer = *m_renderers[i];
         if (!(MaskOf(renderer.GetNode().Layer()) & camera.cullingMask)) continue;
+        if (!MaySee(viewProjection, *renderer.WorldBounds())) continue;
         const Mesh& mesh = *renderer.GetMesh();
         const std::vector<SubMesh>& subMeshes = mesh.Data().subMeshes;
         const std::span<const std::shared_ptr<Material>> materials = renderer.DrawnMaterials();
@@ -862,7 +1008,7 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             if (item.indexCount == 0) continue;
             item.receivesShadows = renderer.receivesShadows;
             item.placement = i;
-            if (item.queue == 2) {
+            {
                 const Vec3 middle(renderer.GetNode().WorldMatrix() *
                                   Vec4(mesh.Data().bounds.Center(), 1));
                 item.distance = -(view * Vec4(middle, 1)).z;
@@ -870,22 +1016,26 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             m_items.push_back(item);
         }
     }
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    Rank(m_items);
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.queue == 2) return a.distance > b.distance;
+        if (a.queue == 2 && a.distance != b.distance) return a.distance > b.distance;
         if (a.shading != b.shading) return a.shading < b.shading;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.materialRank != b.materialRank) return a.materialRank < b.materialRank;
+        if (a.meshRank != b.meshRank) return a.meshRank < b.meshRank;
         if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
-        return a.receivesShadows < b.receivesShadows;
+        if (a.receivesShadows != b.receivesShadows) return a.receivesShadows < b.receivesShadows;
+        // Near ones first, so that the depth test spares the shading of what they hide.
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.placement < b.placement;
     });
 
     m_canvases.clear();
     for (const CanvasDrawList* list : CanvasDrawList::All()) {
         if (list->IsVisible() && list->GetCamera().Get() == &camera) m_canvases.push_back(list);
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const auto* a, const auto* b) {
+    SortShortList(m_canvases, [](const auto* a, const auto* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
 
@@ -897,6 +1047,11 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             nextCanvas == m_canvases.size() ||
             (nextItem < m_items.size() &&
              m_items[nextItem].sortingOrder <= m_canvases[nextCanvas]->SortingOrder());
+        // The filter smooths what the camera drew before its first canvas, and no text.
+        if (filterEdges && nextItem > 0 && !itemFirst) {
+            FilterEdges(viewport, statistics);
+            filterEdges = false;
+        }
         if (itemFirst) {
             std::size_t end = nextItem;
             const int order = m_items[nextItem].sortingOrder;
@@ -913,17 +1068,23 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
             DrawList(*m_canvases[nextCanvas++], screen, scale, statistics);
         }
     }
+    if (filterEdges && nextItem > 0) FilterEdges(viewport, statistics);
 }
 
 void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
                          Statistics& statistics) {
-    EnsureTargets(size, std::clamp(quality.antiAliasing, 1, std::max(1, m_maxSamples)));
+    const bool filterEdges = quality.antiAliasing > 1 && quality.smoothing == Smoothing::EdgeFilter;
+    EnsureTargets(size,
+                  filterEdges ? 1 : std::clamp(quality.antiAliasing, 1, std::max(1, m_maxSamples)));
     statistics.drawCalls = 0;
     statistics.triangles = 0;
     ++statistics.frames;
     for (auto& [serial, buffer] : m_lists) buffer.seen = false;
 
     GatherPlacements();
+    m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
+    std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
+    SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Lighting lighting = PrepareLighting(quality, statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
@@ -931,20 +1092,18 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
-    m_cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
-    std::erase_if(m_cameras, [](const Camera* camera) { return !camera->IsActive(); });
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : m_cameras) DrawCamera(*camera, screen, scale, lighting, statistics);
+    for (const Camera* camera : m_cameras) {
+        DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+    }
 
     m_canvases.clear();
     for (const CanvasDrawList* list : CanvasDrawList::All()) {
         if (list->IsVisible() && !list->GetCamera()) m_canvases.push_back(list);
     }
-    std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const auto* a, const auto* b) {
+    SortShortList(m_canvases, [](const auto* a, const auto* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
     glViewport(static_cast<GLint>(screen.min.x), static_cast<GLint>(screen.min.y),
@@ -993,14 +1152,29 @@ void Renderer::Attach(std::unique_ptr<GraphicsContext> context) {
     g_currentEpoch = g_nextEpoch++;
     m_context = std::move(context);
     m_gpu = std::make_unique<Gpu>();
+    m_quality.smoothing = m_chosenSmoothing.value_or(m_gpu->IsSoftware() ? Smoothing::EdgeFilter
+                                                                         : Smoothing::Multisample);
     SetAntiAliasing(m_quality.antiAliasing);
+}
+
+float Renderer::SurfaceScale() const {
+    if (!m_context || !m_context->HasSurface()) return 1;
+    const IVec2 size = m_context->DrawableSize();
+    return size.x > 0 && size.y > 0 ? FitScreen(size).scale : 1;
 }
 
 void Renderer::SetQualityLevel(int level) {
     m_qualityLevel = std::clamp(level, 0, kHighestQualityLevel);
     const int samples = m_quality.antiAliasing;
+    const Smoothing smoothing = m_quality.smoothing;
     m_quality = kQualityLevels[m_qualityLevel];
+    m_quality.smoothing = smoothing;
     if (samples != m_quality.antiAliasing) SetAntiAliasing(m_quality.antiAliasing);
+}
+
+void Renderer::SetSmoothing(Smoothing smoothing) {
+    m_chosenSmoothing = smoothing;
+    m_quality.smoothing = smoothing;
 }
 
 void Renderer::SetAntiAliasing(int samples) {
@@ -1028,6 +1202,7 @@ std::uint64_t Renderer::SceneSignature() const {
     hash.Add(m_quality.shadows);
     hash.Add(m_quality.antiAliasing);
     hash.Add(m_quality.shadowMapSize);
+    hash.Add(m_quality.smoothing);
     for (const Camera* camera : Camera::AllEnabled()) {
         hash.Add(camera->InstanceId());
         hash.Add(camera->IsActive());
@@ -1095,7 +1270,6 @@ bool Renderer::DrawIfChanged() {
     m_drawnSignature = signature;
 
     const ScreenFit fit = FitScreen(size);
-    m_surfaceScale = fit.scale;
     m_gpu->Draw(size, fit.Area(), m_quality, m_statistics);
     m_gpu->ResolveInto(0, size);
     m_context->SwapBuffers();

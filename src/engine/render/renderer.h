@@ -12,13 +12,25 @@
 
 namespace plume {
 
+/// How edges are smoothed when the quality asks for it.
+enum class Smoothing {
+    /// Several samples a pixel, as the graphics card offers.
+    Multisample,
+    /// A filter over the drawn picture that blends along the edges it finds: what a software
+    /// rasteriser can afford, where samples cost as much again as the whole picture. It goes
+    /// over what each camera draws before its first canvas, so that text stays crisp.
+    EdgeFilter,
+};
+
 /// What the quality level buys.
 struct RenderQuality {
     Shadows shadows = Shadows::Soft;
     /// The side of the shadow map, in its pixels.
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     /// Samples a pixel for smooth edges; 1 is none.
     int antiAliasing = 4;
+    /// How the smoothing is done; the renderer chooses by the graphics card it is given.
+    Smoothing smoothing = Smoothing::Multisample;
 };
 
 /// Where the whole screen lies in a surface: as large as fits, in the middle, in its pixels.
@@ -52,21 +64,27 @@ public:
     bool HasContext() const { return m_context != nullptr; }
 
     /// Also sets the anti-aliasing that goes with the level. Out of range is clamped.
+    ///     0, 1: no shadows, no smoothing; 2: hard shadows, 2 samples;
+    ///     3: soft shadows, 2 samples; 4, 5: soft shadows, 4 samples (the level at start).
     void SetQualityLevel(int level);
     int QualityLevel() const { return m_qualityLevel; }
     /// Samples a pixel: 1 (none), 2, 4 or 8; as many as the graphics card has at most.
     void SetAntiAliasing(int samples);
+    /// Overrides the renderer's choice for the current context and any later one.
+    void SetSmoothing(Smoothing smoothing);
     const RenderQuality& Quality() const { return m_quality; }
 
     /// Makes the next frame draw even if nothing that the renderer watches has changed.
     void RequestRedraw() { m_redrawRequested = true; }
 
-    /// Draws the screen as it is now into a picture of `Screen::Size()`. Throws `DataError` if
-    /// there is no graphics context.
+    /// Draws the screen as it is now into a picture of `Screen::Size()`, whatever the surface;
+    /// the same scene always gives the same bytes. Without a window, attach
+    /// `OpenOffscreenContext()` first. Throws `DataError` if there is no graphics context.
     Image DrawScreen();
 
-    /// How many of the surface's pixels a screen pixel covers, as fitted into it last.
-    float SurfaceScale() const { return m_surfaceScale; }
+    /// How many of the surface's pixels a screen pixel covers as the screen is fitted into it
+    /// now: 1 without a surface. Text and pictures made for the screen look sharpest at it.
+    float SurfaceScale() const;
 
     /// What the last frame drew.
     struct Statistics {
@@ -89,9 +107,9 @@ private:
     std::unique_ptr<Gpu> m_gpu;
     int m_qualityLevel = kHighestQualityLevel;
     RenderQuality m_quality;
+    std::optional<Smoothing> m_chosenSmoothing;
     bool m_redrawRequested = true;
     std::optional<std::uint64_t> m_drawnSignature;
-    float m_surfaceScale = 1;
     Statistics m_statistics;
 };
 

@@ -17,21 +17,35 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
 uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform float uGloss;
 
-out vec3 vWorld;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
+out vec3 vSky;
+out vec3 vSheen;
 
 void main() {
     vec4 position = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aModel0, position), dot(aModel1, position), dot(aModel2, position));
     vec3 normal = normalize(vec3(dot(aNormal0, aNormal), dot(aNormal1, aNormal),
                                  dot(aNormal2, aNormal)));
-    vWorld = world;
+    vToEye = uCameraPosition - world;
     vNormal = normal;
     // Colours come as 0xRRGGBBAA words, which lie in memory the other way round.
-    vColor = aColor.wzyx * uColor;
+    vec4 color = aColor.wzyx * uColor;
+    // Light adds up in linear terms; this curve is close to sRGB's and cheap.
+    vColor = vec4(color.rgb * color.rgb * (color.rgb * 0.2 + 0.8), color.a);
+    // The sky's light and the sheen at grazing angles change slowly over a surface, so they
+    // are worked out here rather than for every pixel.
+    float facing = max(dot(normal, normalize(vToEye)), 0.0);
+    float rim = (1.0 - facing) * (1.0 - facing);
+    vSky = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
+    vSheen = vSky * (rim * rim * uGloss * 0.25);
     // Looking up the shadow a little off the surface keeps it from shadowing itself.
     vShadow = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -42,16 +56,15 @@ const std::string_view kLitFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vShadow;
+in vec3 vSky;
+in vec3 vSheen;
 
-uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 uniform float uGloss;
 uniform float uShininess;
 uniform float uShadowStrength;
@@ -62,51 +75,41 @@ uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float Lightness() {
-    if (uShadowTaps == 0) return 1.0;
-    vec3 at = vShadow;
-    if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0) return 1.0;
-    at.z = min(at.z, 1.0);
+    vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
     if (uShadowTaps == 1) return texture(uShadowMap, at);
-    // Four filtered looks on a turned square: a soft edge several texels wide.
-    vec2 a = vec2(0.6, 1.6) * uShadowTexel;
-    vec2 b = vec2(1.6, -0.6) * uShadowTexel;
-    float sum = texture(uShadowMap, vec3(at.xy + a, at.z)) +
-                texture(uShadowMap, vec3(at.xy - a, at.z)) +
-                texture(uShadowMap, vec3(at.xy + b, at.z)) +
-                texture(uShadowMap, vec3(at.xy - b, at.z));
-    return sum * 0.25;
+    // Four filtered looks on a turned square: an edge a few texels soft.
+    vec2 a = vec2(0.7, 1.7) * uShadowTexel;
+    vec2 b = vec2(1.7, -0.7) * uShadowTexel;
+    return (texture(uShadowMap, vec3(at.xy + a, at.z)) + texture(uShadowMap, vec3(at.xy - a, at.z)) +
+            texture(uShadowMap, vec3(at.xy + b, at.z)) + texture(uShadowMap, vec3(at.xy - b, at.z))) *
+           0.25;
 }
-
-vec3 ToLinear(vec3 c) { return c * c * (c * 0.2 + 0.8); }
-vec3 ToScreen(vec3 c) { return sqrt(c) * (1.08 - c * 0.08); }
 
 void main() {
     vec3 normal = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 albedo = ToLinear(vColor.rgb);
     float facing = dot(normal, uToLight);
-    float lit = mix(1.0, Lightness(), uShadowStrength) * smoothstep(0.0, 0.08, facing);
-    float diffuse = max(facing, 0.0) * lit;
-    vec3 sky = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
-    vec3 halfway = normalize(uToLight + toEye);
-    float highlight = pow(max(dot(normal, halfway), 0.0), uShininess) * uGloss * lit;
-    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 4.0) * 0.25;
-    vec3 color = albedo * (sky + uLightColor * diffuse) + uLightColor * highlight + sky * rim * uGloss;
+    float lit = clamp(facing * 12.0, 0.0, 1.0);
+    if (uShadowTaps > 0 && lit > 0.0) lit *= 1.0 - uShadowStrength * (1.0 - Lightness());
+    vec3 halfway = normalize(uToLight + normalize(vToEye));
+    // (1 - x / 8)^8 follows pow(n.h, shininess) closely near the peak, for three products.
+    float x = max(1.0 - (1.0 - dot(normal, halfway)) * uShininess * 0.125, 0.0);
+    x *= x;
+    x *= x;
+    x *= x;
+    vec3 light = uLightColor * lit;
+    vec3 color = vColor.rgb * (vSky + light * max(facing, 0.0)) + light * (x * uGloss) + vSheen;
     // A soft shoulder keeps bright, saturated colours from clipping to white.
     color = color / (1.0 + max(color - 0.8, 0.0));
-    fragColor = vec4(ToScreen(clamp(color, 0.0, 1.0)) * vColor.a, vColor.a);
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)) * vColor.a, vColor.a);
 }
 )";
 
 const std::string_view kUnlitFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
-in vec3 vShadow;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+    fragColor = vec4(sqrt(vColor.rgb) * vColor.a, vColor.a);
 }
 )";
 
@@ -163,6 +166,51 @@ void main() {
 
 const std::string_view kShadowFragment = R"(#version 300 es
 void main() {}
+)";
+
+const std::string_view kWholeViewVertex = R"(#version 300 es
+void main() {
+    // One triangle that covers the viewport.
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const std::string_view kEdgeFilterFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+
+float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec2 at = gl_FragCoord.xy * uTexel;
+    vec3 middle = texture(uPicture, at).rgb;
+    float lumaM = Luma(middle);
+    float lumaNW = Luma(texture(uPicture, at + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lumaNE = Luma(texture(uPicture, at + vec2(1.0, 1.0) * uTexel).rgb);
+    float lumaSW = Luma(texture(uPicture, at + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lumaSE = Luma(texture(uPicture, at + vec2(1.0, -1.0) * uTexel).rgb);
+    float lowest = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+    float highest = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+    // Flat areas, most of the picture, keep their pixel.
+    if (highest - lowest < max(0.05, highest * 0.12)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    // Across the edge the light changes most; blend along it, as far as the step is long.
+    vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNE + lumaSE) - (lumaNW + lumaSW));
+    float damping = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+    along = clamp(along * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uPicture, at - along * (1.0 / 6.0)).rgb +
+                       texture(uPicture, at + along * (1.0 / 6.0)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uPicture, at - along * 0.5).rgb +
+                                     texture(uPicture, at + along * 0.5).rgb);
+    float lumaWide = Luma(wide);
+    fragColor = vec4(lumaWide < lowest || lumaWide > highest ? near : wide, 1.0);
+}
 )";
 
 const std::string_view kFlatVertex2D = R"(#version 300 es

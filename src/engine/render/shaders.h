@@ -21,6 +21,10 @@ extern const std::string_view kFlatFragment;
 extern const std::string_view kShadowVertex;
 extern const std::string_view kShadowFragment;
 
+/// Smooths the stair steps of edges in a drawn picture, for when there are no samples to do it.
+extern const std::string_view kWholeViewVertex;
+extern const std::string_view kEdgeFilterFragment;
+
 extern const std::string_view kFlatVertex2D;
 extern const std::string_view kFragment2D;
 

@@ -14,16 +14,6 @@ namespace plume {
 
 namespace {
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    if (a.width == 0 || a.height == 0) return b;
-    if (b.width == 0 || b.height == 0) return a;
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width);
-    const int bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 std::size_t PixelBytes(IVec2 size, PixelFormat format) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
            static_cast<std::size_t>(BytesPerPixel(format));
@@ -81,7 +71,7 @@ void Texture::Update(const PixelRect& region, std::span<const std::uint8_t> pixe
                         static_cast<std::size_t>(region.x * BytesPerPixel(m_format)),
                     pixels.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     }
-    m_changed = Union(m_changed, region);
+    m_changed = m_changed.United(region);
     ++m_revision;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/scene/component_registry.h"
 
+#include "engine/audio/audio.h"
+#include "engine/canvas/canvas_components.h"
 #include "engine/core/failure.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_components.h"
 
 namespace plume {
@@ -28,7 +31,10 @@ std::string_view ComponentRegistry::NameOf(const ComponentType& type) const {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // Each engine folder that has components adds them here, through a function of its own.
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterCanvasComponents(registry);
 }
 
 }  // namespace plume

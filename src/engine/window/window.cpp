@@ -9,9 +9,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -101,14 +103,16 @@ struct Placement {
 std::optional<Placement> ReadPlacement(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) return std::nullopt;
-    const std::vector<std::string_view> parts = Split(Trim(*text), ' ');
-    if (parts.size() != 4) return std::nullopt;
     Placement placement;
-    int* fields[] = {&placement.x, &placement.y, &placement.width, &placement.height};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::optional<int> value = ParseInt(parts[i]);
-        if (!value) return std::nullopt;
-        *fields[i] = *value;
+    try {
+        const Json json = ParseJsonFile(*text, file.string());
+        ReadJson(json.at("x"), placement.x);
+        ReadJson(json.at("y"), placement.y);
+        ReadJson(json.at("width"), placement.width);
+        ReadJson(json.at("height"), placement.height);
+    } catch (const std::exception&) {
+        // A damaged file only costs the kept place.
+        return std::nullopt;
     }
     // A kept place must still show most of the window on some display.
     const SDL_Rect kept{placement.x, placement.y, placement.width, placement.height};
@@ -151,8 +155,15 @@ struct Window::State {
     bool mouseHeld = false;
     bool textInput = false;
     std::optional<Rect> textArea;
-    /// The fingers by the window system's number, each with ours from 0.
-    std::vector<std::pair<SDL_FingerID, int>> fingers;
+    /// Where the mouse was last seen held, in the window's points.
+    Vec2 mouseAt{0};
+    /// The fingers by the window system's number, each with ours from 0 and where it was last.
+    struct Finger {
+        SDL_FingerID system;
+        int id;
+        Vec2 at;
+    };
+    std::vector<Finger> fingers;
     std::chrono::steady_clock::time_point nextFrame;
 };
 
@@ -163,7 +174,23 @@ Window::Window(WindowOptions options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    const auto isSet = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        Fail("there is no display");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+    // With no display SDL falls back to drivers that show nothing; only a run that asks for one
+    // by name gets it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(chosen && driver == chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ClearError();
+        Fail("there is no display");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -207,6 +234,8 @@ Window::~Window() {
     m_state->context.reset();
     SDL_DestroyWindow(m_state->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user lets SDL go entirely, with the system connections it opened.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::Attach() {
@@ -263,6 +292,7 @@ void Window::Handle(Engine& engine, const void* raw) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
+                    CancelPointers();
                     m_state->minimised = true;
                     engine.SetPaused(true);
                     break;
@@ -277,6 +307,7 @@ void Window::Handle(Engine& engine, const void* raw) {
                     engine.SetFocused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    CancelPointers();
                     engine.SetFocused(false);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -291,13 +322,13 @@ void Window::Handle(Engine& engine, const void* raw) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 break;
             m_state->mouseHeld = true;
-            pointer(PointerInput::Phase::Down, {event.button.x, event.button.y},
-                    PointerInput::kMouse);
+            m_state->mouseAt = {event.button.x, event.button.y};
+            pointer(PointerInput::Phase::Down, m_state->mouseAt, PointerInput::kMouse);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !m_state->mouseHeld) break;
-            pointer(PointerInput::Phase::Move, {event.motion.x, event.motion.y},
-                    PointerInput::kMouse);
+            m_state->mouseAt = {event.motion.x, event.motion.y};
+            pointer(PointerInput::Phase::Move, m_state->mouseAt, PointerInput::kMouse);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
@@ -318,24 +349,26 @@ void Window::Handle(Engine& engine, const void* raw) {
             break;
         }
         case SDL_FINGERDOWN: {
+            // The lowest number that no finger down has.
             int id = 0;
             while (std::any_of(m_state->fingers.begin(), m_state->fingers.end(),
-                               [&](const auto& finger) { return finger.second == id; })) {
+                               [&](const State::Finger& finger) { return finger.id == id; })) {
                 ++id;
             }
-            m_state->fingers.emplace_back(event.tfinger.fingerId, id);
-            pointer(PointerInput::Phase::Down, fingerAt(event.tfinger), id);
+            m_state->fingers.push_back({event.tfinger.fingerId, id, fingerAt(event.tfinger)});
+            pointer(PointerInput::Phase::Down, m_state->fingers.back().at, id);
             break;
         }
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const auto finger = std::find_if(
                 m_state->fingers.begin(), m_state->fingers.end(),
-                [&](const auto& each) { return each.first == event.tfinger.fingerId; });
+                [&](const State::Finger& each) { return each.system == event.tfinger.fingerId; });
             if (finger == m_state->fingers.end()) break;
             const bool up = event.type == SDL_FINGERUP;
-            pointer(up ? PointerInput::Phase::Up : PointerInput::Phase::Move,
-                    fingerAt(event.tfinger), finger->second);
+            finger->at = fingerAt(event.tfinger);
+            pointer(up ? PointerInput::Phase::Up : PointerInput::Phase::Move, finger->at,
+                    finger->id);
             if (up) m_state->fingers.erase(finger);
             break;
         }
@@ -354,6 +387,19 @@ void Window::Handle(Engine& engine, const void* raw) {
         default:
             break;
     }
+}
+
+void Window::CancelPointers() {
+    Input& input = Input::Instance();
+    if (m_state->mouseHeld) {
+        input.Push(PointerInput{PointerInput::Phase::Cancel, WindowToScreen(m_state->mouseAt),
+                                PointerInput::kMouse});
+    }
+    for (const State::Finger& finger : m_state->fingers) {
+        input.Push(PointerInput{PointerInput::Phase::Cancel, WindowToScreen(finger.at), finger.id});
+    }
+    m_state->mouseHeld = false;
+    m_state->fingers.clear();
 }
 
 void Window::FollowTextInput() {
@@ -385,9 +431,11 @@ bool Window::Step(Engine& engine) {
         if (SDL_WaitEventTimeout(&event, kMinimisedWaitMs)) Handle(engine, &event);
     }
     while (SDL_PollEvent(&event)) Handle(engine, &event);
-    if (m_state->closed) return false;
+    if (m_state->closed || engine.HasQuit()) return false;
     if (m_state->minimised) return true;
     engine.RunFrame();
+    // The game may have asked to quit during the frame.
+    if (engine.HasQuit()) return false;
     FollowTextInput();
     return true;
 }
@@ -415,7 +463,8 @@ void Window::KeepPlacement() const {
     if (SDL_GetWindowFlags(m_state->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     try {
         WriteWholeFile(*m_options.placementFile,
-                       fmt::format("{} {} {} {}\n", place.x, place.y, place.width, place.height));
+                       fmt::format("{{\"x\": {}, \"y\": {}, \"width\": {}, \"height\": {}}}\n",
+                                   place.x, place.y, place.width, place.height));
     } catch (const std::exception& error) {
         LogWarning("The window's place could not be kept: {}", error.what());
     }

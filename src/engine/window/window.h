@@ -53,6 +53,8 @@ private:
 
     void Attach();
     void Handle(Engine& engine, const void* event);
+    /// What is held when the window loses the player's attention is let go of, as a cancel.
+    void CancelPointers();
     void FollowTextInput();
     void KeepPlacement() const;
 

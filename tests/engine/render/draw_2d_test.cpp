@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/failure.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "support/test_engine.h"
 
 namespace plume {
 namespace {
@@ -88,6 +91,19 @@ TEST_F(Draw2D, GreyEffectKeepsLightness) {
     EXPECT_NEAR(static_cast<int>(red), 76, 2);
     EXPECT_EQ(grey >> 16 & 0xFF, red);
     EXPECT_EQ(grey >> 8 & 0xFF, red);
+}
+
+TEST(Renderer, WithoutAContextTheFramesGoOnAndNoPictureIsMade) {
+    TestEngine engine;
+    Renderer& renderer = Renderer::Instance();
+    Node::Create("Eye")->AddComponent<Camera>();
+    CanvasDrawList list;
+    AddRect(list, {{0, 0}, {10, 10}}, 0xFFFFFFFF);
+    engine.Frames(3);
+    EXPECT_FALSE(renderer.HasContext());
+    EXPECT_EQ(renderer.LastFrame().frames, 0);
+    EXPECT_EQ(renderer.SurfaceScale(), 1);
+    EXPECT_THROW(renderer.DrawScreen(), DataError);
 }
 
 }  // namespace

@@ -159,14 +159,35 @@ protected:
 };
 
 TEST_F(Heap, RepeatsByteForByte) {
-    const Image first = Draw("heap");
-    const Image second = Draw("heap-again");
-    ASSERT_EQ(first.size, Screen::Size());
-    EXPECT_TRUE(first == second);
-    EXPECT_EQ(EncodePng(first), EncodePng(second));
+    for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {
+        Renderer::Instance().SetSmoothing(smoothing);
+        const bool filter = smoothing == Smoothing::EdgeFilter;
+        const Image first = Draw(filter ? "heap" : "heap-multisampled");
+        const Image second = Draw("heap-again");
+        ASSERT_EQ(first.size, Screen::Size());
+        EXPECT_TRUE(first == second);
+        EXPECT_TRUE(EncodePng(first) == EncodePng(second));
+    }
     // Shadows and instancing: one draw a kind and pass, not one an item.
     EXPECT_LT(Renderer::Instance().LastFrame().drawCalls, 30);
     EXPECT_GT(Renderer::Instance().LastFrame().triangles, 150 * 588);
+}
+
+TEST_F(Heap, WhatTheCameraCannotSeeIsNotDrawn) {
+    const Image seen = Draw("heap");
+    const int triangles = Renderer::Instance().LastFrame().triangles;
+    // Behind the camera, far to the side, far ahead: neither they nor their shadows are seen,
+    // and the shadows of what is seen stay as sharp.
+    for (const Vec3 at : {Vec3(0, 15, -20), Vec3(40, 0, 0), Vec3(0, 0, 2000)}) {
+        Ref<MeshRenderer> unseen = Place(kinds[0], at);
+        EXPECT_TRUE(Draw("heap-unseen") == seen) << at.x << " " << at.y << " " << at.z;
+        EXPECT_EQ(Renderer::Instance().LastFrame().triangles, triangles);
+        unseen->GetNode().Destroy();
+        engine.Frame();
+    }
+    Place(kinds[0], {0, 3, 0});
+    Draw("heap-seen");
+    EXPECT_GT(Renderer::Instance().LastFrame().triangles, triangles);
 }
 
 TEST_F(Heap, ShadowsFallOnTheFloor) {

@@ -1,0 +1,51 @@
+#include "engine/canvas/graphic_painter.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace plume {
+
+GraphicPainter::GraphicPainter(CanvasDrawList& list, Canvas& canvas)
+    : m_list(list), m_canvas(canvas) {}
+
+void GraphicPainter::Begin(const Node& node, float alpha, Effect2D effect,
+                           std::optional<Rect> clip) {
+    m_toWorld = node.WorldMatrix();
+    m_alpha = alpha;
+    m_list.SetEffect(effect);
+    m_list.SetClip(clip);
+    m_list.SetTexture(nullptr);
+}
+
+void GraphicPainter::SetTexture(std::shared_ptr<const Texture> texture) {
+    m_list.SetTexture(std::move(texture));
+}
+
+Vertex2D GraphicPainter::ToScreen(const LocalVertex& vertex) const {
+    const Vec3 world{m_toWorld * Vec4(vertex.position, 0, 1)};
+    return {m_canvas.ToScreen(world), vertex.uv,
+            PackColor(vertex.color.WithAlpha(vertex.color.a * m_alpha))};
+}
+
+void GraphicPainter::AddQuad(const LocalVertex& a, const LocalVertex& b, const LocalVertex& c,
+                             const LocalVertex& d) {
+    m_list.AddQuad(ToScreen(a), ToScreen(b), ToScreen(c), ToScreen(d));
+}
+
+void GraphicPainter::AddTriangle(const LocalVertex& a, const LocalVertex& b, const LocalVertex& c) {
+    m_list.AddTriangle(ToScreen(a), ToScreen(b), ToScreen(c));
+}
+
+void GraphicPainter::AddRect(const Rect& rect, const Rect& uv, const Color& color) {
+    if (rect.size.x <= 0 || rect.size.y <= 0) return;
+    const Vec2 low = rect.min;
+    const Vec2 high = rect.Max();
+    // uv's min is the upper left of the bitmap, which is drawn at the rectangle's upper left.
+    const Vec2 uvLow = uv.min;
+    const Vec2 uvHigh = uv.Max();
+    AddQuad({low, {uvLow.x, uvHigh.y}, color}, {{low.x, high.y}, uvLow, color},
+            {high, {uvHigh.x, uvLow.y}, color}, {{high.x, low.y}, uvHigh, color});
+}
+
+}  // namespace plume

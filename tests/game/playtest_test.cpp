@@ -1,0 +1,72 @@
+#include "playtest/playtest.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/failure.h"
+#include "engine/core/time.h"
+
+namespace plume {
+namespace {
+
+nlohmann::json Ask(Playtest& playtest, std::string_view command) {
+    return nlohmann::json::parse(playtest.Run(command));
+}
+
+PlaytestOptions Parse(std::vector<const char*> arguments) {
+    return ParsePlaytestOptions(arguments);
+}
+
+TEST(Playtest, ReadsItsOptions) {
+    const PlaytestOptions options = Parse(
+        {"--seed", "7", "--screen", "1080x2400", "--now", "1700000000000", "--pref", "gameLevel=30",
+         "--text-pref", "NickName=Ada=1", "--set", "host.debug=true", "story.txt"});
+    EXPECT_EQ(options.seed, 7U);
+    EXPECT_EQ(options.settings, (std::vector<std::string>{"screen.width=1080", "screen.height=2400",
+                                                          "host.debug=true"}));
+    EXPECT_EQ(options.now, 1'700'000'000'000);
+    ASSERT_EQ(options.intPrefs.size(), 1U);
+    EXPECT_EQ(options.intPrefs[0], (std::pair<std::string, int>{"gameLevel", 30}));
+    ASSERT_EQ(options.textPrefs.size(), 1U);
+    EXPECT_EQ(options.textPrefs[0].second, "Ada=1");
+    EXPECT_EQ(options.script, std::filesystem::path("story.txt"));
+}
+
+TEST(Playtest, RefusesBadOptionsWithOneLine) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--screen", "750"},  {"--screen", "0x10"}, {"--pref", "gameLevel=three"},
+        {"--set", "novalue"}, {"--seed"},           {"--now", "soon"},
+        {"--frobnicate"},     {"a.txt", "b.txt"},
+    };
+    for (const std::vector<const char*>& arguments : bad) {
+        EXPECT_THROW(Parse(arguments), DataError) << arguments.front();
+    }
+}
+
+TEST(Playtest, AnswersEachCommandWithOneLineOfJson) {
+    Playtest playtest(Parse({"--pref", "GoldNumber=250", "--text-pref", "NickName=Ada"}));
+
+    EXPECT_EQ(Ask(playtest, "pref GoldNumber")["value"], 250);
+    EXPECT_EQ(Ask(playtest, "pref NickName")["value"], "Ada");
+    EXPECT_TRUE(Ask(playtest, "pref Nothing")["value"].is_null());
+
+    const double before = Time::GameTime();
+    EXPECT_EQ(Ask(playtest, "wait 1000")["ok"], true);
+    EXPECT_NEAR(Time::GameTime() - before, 1.0, 0.02);
+
+    const nlohmann::json unknown = Ask(playtest, "dance");
+    EXPECT_EQ(unknown["ok"], false);
+    EXPECT_NE(unknown["error"].get<std::string>().find("dance"), std::string::npos);
+    EXPECT_EQ(Ask(playtest, "wait soon")["ok"], false);
+
+    EXPECT_EQ(Ask(playtest, "quit")["ok"], true);
+    EXPECT_TRUE(playtest.HasQuit());
+    EXPECT_EQ(Ask(playtest, "wait 10")["ok"], false);
+    EXPECT_EQ(playtest.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace plume

@@ -1,0 +1,266 @@
+#include "playtest/playtest.h"
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/core/failure.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/net/http_client.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "app/program.h"
+
+namespace plume {
+
+namespace {
+
+using Answer = nlohmann::ordered_json;
+
+/// A request in flight is let finish before the next frame, unless the host holds it; this is
+/// how long one frame waits for the network at most.
+constexpr std::chrono::milliseconds kNetworkWait{10'000};
+constexpr double kFrameMilliseconds = 1000.0 / 60.0;
+
+/// A command's own failure: its text becomes the answer's "error".
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    const std::size_t end = rest.find_first_of(" \t");
+    const std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    return word;
+}
+
+double NumberArgument(std::string_view& rest, std::string_view what) {
+    const std::string_view word = NextWord(rest);
+    const std::optional<double> number = ParseDouble(word);
+    if (!number || !std::isfinite(*number)) {
+        throw CommandError(fmt::format("{} must be a number, not \"{}\"", what, word));
+    }
+    return *number;
+}
+
+std::pair<std::string, std::string> SplitAssignment(std::string_view assignment,
+                                                    std::string_view option) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        throw DataError(fmt::format("{} takes KEY=VALUE, not {}", option, assignment));
+    }
+    return {std::string(assignment.substr(0, equals)), std::string(assignment.substr(equals + 1))};
+}
+
+}  // namespace
+
+PlaytestOptions ParsePlaytestOptions(std::span<const char* const> arguments) {
+    PlaytestOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const auto value = [&]() -> std::string_view {
+            if (i + 1 >= arguments.size()) {
+                throw DataError(fmt::format("the option {} needs a value", argument));
+            }
+            return arguments[++i];
+        };
+        if (argument == "--data-dir") {
+            options.dataDir = std::filesystem::path(value());
+        } else if (argument == "--seed") {
+            const std::string_view text = value();
+            const std::optional<std::int64_t> seed = ParseInt64(text);
+            if (!seed || *seed < 0)
+                throw DataError(fmt::format("--seed takes a number, not {}", text));
+            options.seed = static_cast<std::uint64_t>(*seed);
+        } else if (argument == "--screen") {
+            const std::string_view text = value();
+            const std::vector<std::string_view> sides = Split(text, 'x');
+            const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
+            const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
+            if (!width || !height || *width <= 0 || *height <= 0) {
+                throw DataError(fmt::format("--screen takes WIDTHxHEIGHT, not {}", text));
+            }
+            options.settings.push_back(fmt::format("screen.width={}", *width));
+            options.settings.push_back(fmt::format("screen.height={}", *height));
+        } else if (argument == "--now") {
+            const std::string_view text = value();
+            const std::optional<std::int64_t> now = ParseInt64(text);
+            if (!now) throw DataError(fmt::format("--now takes Unix milliseconds, not {}", text));
+            options.now = now;
+        } else if (argument == "--set") {
+            const std::string_view assignment = value();
+            SplitAssignment(assignment, "--set");
+            options.settings.emplace_back(assignment);
+        } else if (argument == "--pref") {
+            auto [key, text] = SplitAssignment(value(), "--pref");
+            const std::optional<int> number = ParseInt(text);
+            if (!number) throw DataError(fmt::format("--pref {} takes a whole number", key));
+            options.intPrefs.emplace_back(std::move(key), *number);
+        } else if (argument == "--text-pref") {
+            options.textPrefs.push_back(SplitAssignment(value(), "--text-pref"));
+        } else if (!argument.starts_with("--") && !options.script) {
+            options.script = std::filesystem::path(argument);
+        } else {
+            throw DataError(fmt::format("unknown option {}", argument));
+        }
+    }
+    return options;
+}
+
+std::string PlaytestUsage() {
+    return "usage: playtest [options] [SCRIPT]\n"
+           "  Plays the game with no display, one command a line from SCRIPT or standard input,\n"
+           "  and answers each with one line of JSON.\n"
+           "  --data-dir DIR          the player's folder (a new temporary one by default)\n"
+           "  --seed N                the random seed (1)\n"
+           "  --screen WxH            the screen (750x1334)\n"
+           "  --now UNIX_MS           the wall clock at the first frame\n"
+           "  --set KEY=VALUE         a setting\n"
+           "  --pref KEY=INT          a stored entry, written before the game starts\n"
+           "  --text-pref KEY=TEXT    the same, for a text\n";
+}
+
+/// The running game and what the commands keep between them.
+struct Playtest::Game {
+    explicit Game(PlaytestOptions chosen)
+        : options(std::move(chosen)),
+          clock(options.now.value_or(SteppedClock::kDefaultStart)),
+          playerFolder(options.dataDir ? *options.dataDir : temporary.Path()),
+          logListener([this](const LogLine& line) {
+              const std::lock_guard lock(logMutex);
+              logLines.push_back(line.text);
+          }) {
+        const std::filesystem::path data = FindDataFolder();
+        engine = std::make_unique<Engine>(
+            EngineSetup{data, playerFolder, LoadSettings(data, options.settings), options.seed},
+            clock);
+        Prefs::Open();
+        for (const auto& [key, value] : options.intPrefs) Prefs::SetInt(key, value);
+        for (const auto& [key, value] : options.textPrefs) Prefs::SetString(key, value);
+        StartGame();
+    }
+
+    /// Runs one frame of a sixtieth of a second, after the network has answered what it can.
+    void Frame() {
+        if (HttpClient* client = HttpClient::Existing()) client->AwaitReplies(kNetworkWait);
+        clock.Advance();
+        engine->RunFrame();
+    }
+
+    void RunFor(double milliseconds) {
+        const int frames =
+            std::max(1, static_cast<int>(std::lround(milliseconds / kFrameMilliseconds)));
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    void Pointer(PointerInput::Phase phase, Vec2 position) {
+        Input::Instance().Push(PointerInput{phase, position, PointerInput::kMouse});
+        Frame();
+    }
+
+    void Shot(const std::filesystem::path& file) {
+        Renderer& renderer = Renderer::Instance();
+        if (!renderer.HasContext()) renderer.Attach(OpenOffscreenContext());
+        WritePng(file, renderer.DrawScreen());
+    }
+
+    std::vector<std::string> TakeLogLines() {
+        const std::lock_guard lock(logMutex);
+        return std::exchange(logLines, {});
+    }
+
+    void Quit() {
+        if (!engine) return;
+        engine->Quit();
+        engine.reset();
+    }
+
+    PlaytestOptions options;
+    TemporaryFolder temporary;
+    SteppedClock clock;
+    std::filesystem::path playerFolder;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+    Logger::Listener logListener;
+    std::unique_ptr<Engine> engine;
+};
+
+Playtest::Playtest(PlaytestOptions options) : m_game(std::make_unique<Game>(std::move(options))) {}
+
+Playtest::~Playtest() {
+    Finish();
+}
+
+bool Playtest::HasQuit() const {
+    return !m_game->engine;
+}
+
+int Playtest::Finish() {
+    m_game->Quit();
+    return EscapedExceptionCount() == 0 ? 0 : 1;
+}
+
+std::string Playtest::Run(std::string_view command) {
+    Answer answer;
+    answer["ok"] = true;
+    std::string_view rest = command;
+    const std::string_view name = NextWord(rest);
+    Game& game = *m_game;
+    try {
+        if (HasQuit()) throw CommandError("the game has quit");
+        if (name == "wait") {
+            game.RunFor(NumberArgument(rest, "the time"));
+        } else if (name == "press" || name == "move" || name == "release") {
+            const double x = NumberArgument(rest, "x");
+            const double y = NumberArgument(rest, "y");
+            const PointerInput::Phase phase = name == "press"  ? PointerInput::Phase::Down
+                                              : name == "move" ? PointerInput::Phase::Move
+                                                               : PointerInput::Phase::Up;
+            game.Pointer(phase, Vec2(static_cast<float>(x), static_cast<float>(y)));
+        } else if (name == "pref") {
+            const std::string key(NextWord(rest));
+            if (key.empty()) throw CommandError("pref needs a key");
+            if (!Prefs::Has(key)) {
+                answer["value"] = nullptr;
+            } else if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) {
+                answer["value"] = Prefs::GetInt(key);
+            } else {
+                answer["value"] = Prefs::GetString(key);
+            }
+        } else if (name == "log") {
+            answer["lines"] = game.TakeLogLines();
+        } else if (name == "clock") {
+            const double seconds = NumberArgument(rest, "the time");
+            game.clock.ShiftWallClock(
+                std::chrono::milliseconds(static_cast<std::int64_t>(std::llround(seconds * 1000))));
+        } else if (name == "shot") {
+            const std::string_view file = NextWord(rest);
+            if (file.empty()) throw CommandError("shot needs a file");
+            game.Shot(std::filesystem::path(file));
+        } else if (name == "quit") {
+            game.Quit();
+        } else {
+            throw CommandError(fmt::format("unknown command \"{}\"", name));
+        }
+    } catch (const std::exception& error) {
+        answer["ok"] = false;
+        answer["error"] = error.what();
+    }
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace plume
