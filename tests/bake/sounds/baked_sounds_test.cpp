@@ -14,7 +14,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/files.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/content/content_source.h"
 #include "engine/engine.h"
 #include "bake/sounds/mastering.h"
 #include "bake/sounds/sound_picture.h"
@@ -46,53 +47,28 @@ constexpr double kFastestStar = 1.8;
 struct BakedSound {
     StereoBuffer sound;
     int rate = 0;
-    /// The samples as stored.
+    /// The samples as stored, the two sides of a frame side by side.
     std::vector<std::int16_t> samples;
 };
 
-std::uint32_t Number(std::string_view bytes, std::size_t at, int width) {
-    std::uint32_t value = 0;
-    for (int i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-/// Reads the two-channel 16-bit WAV files that the stage writes. Fails the test on another shape.
-BakedSound ReadBakedWav(std::string_view bytes) {
+/// Reads a baked sound, and draws it where `PLUME_PICTURES` says if `draw` is set.
+BakedSound Load(std::string_view name, bool draw = false) {
+    // Through the game's own reader, by the name by which the game asks for it.
+    const FolderSource data(FindDataFolder());
+    const std::shared_ptr<AudioClip> clip = AudioClip::Read(data, "music/" + std::string(name));
+    if (!clip) {
+        ADD_FAILURE() << name << " is missing";
+        return {};
+    }
+    EXPECT_EQ(clip->Channels(), 2);
     BakedSound baked;
-    constexpr std::size_t kHeader = 44;
-    if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" ||
-        bytes.substr(8, 8) != "WAVEfmt " || bytes.substr(36, 4) != "data") {
-        ADD_FAILURE() << "not the stage's WAV layout";
-        return baked;
-    }
-    EXPECT_EQ(Number(bytes, 20, 2), 1U) << "PCM";
-    EXPECT_EQ(Number(bytes, 22, 2), 2U) << "two channels";
-    EXPECT_EQ(Number(bytes, 34, 2), 16U) << "16 bits";
-    EXPECT_EQ(Number(bytes, 4, 4), bytes.size() - 8) << "the RIFF size";
-    baked.rate = static_cast<int>(Number(bytes, 24, 4));
-    const std::uint32_t dataBytes = Number(bytes, 40, 4);
-    EXPECT_EQ(dataBytes, bytes.size() - kHeader);
-    const std::size_t frames = dataBytes / 4;
-    baked.sound = StereoBuffer(frames);
-    for (std::size_t i = 0; i < frames * 2; ++i) {
-        baked.samples.push_back(static_cast<std::int16_t>(Number(bytes, kHeader + 2 * i, 2)));
-    }
-    for (std::size_t i = 0; i < frames; ++i) {
+    baked.rate = clip->FramesPerSecond();
+    baked.samples.assign(clip->Samples().begin(), clip->Samples().end());
+    baked.sound = StereoBuffer(static_cast<std::size_t>(clip->FrameCount()));
+    for (std::size_t i = 0; i < baked.sound.Frames(); ++i) {
         baked.sound.left[i] = baked.samples[2 * i] / kFullScale;
         baked.sound.right[i] = baked.samples[2 * i + 1] / kFullScale;
     }
-    return baked;
-}
-
-/// Reads a baked sound, and draws it where `PLUME_PICTURES` says if `draw` is set.
-BakedSound Load(std::string_view name, bool draw = false) {
-    const fs::path file = FindDataFolder() / "music" / (std::string(name) + ".wav");
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) {
-        ADD_FAILURE() << file << " is missing";
-        return {};
-    }
-    BakedSound baked = ReadBakedWav(*bytes);
     const char* folder = std::getenv("PLUME_PICTURES");
     if (draw && folder) {
         const fs::path picture = fs::path(folder) / "sounds" / (std::string(name) + ".png");
