@@ -110,6 +110,9 @@ TEST_F(SoundsStageTest, AFaultyRecipeFailsWithItsFileAndPlaceAndLeavesTheDataAsI
         {R"({ "resource": "music/a", "seconds": 1, "instruments": { "i": [ {} ] },
               "tracks": [ { "instrument": "i", "notes": "x:1" } ] })",
          "tracks[0], step 1: a layer of a wave needs a note, or hertz of its own"},
+        {R"({ "resource": "music/a", "seconds": 1, "instruments": { "i": [ {} ] },
+              "tracks": [ { "instrument": "i", "notes": "C5:1 r:1 D5:1" } ] })",
+         "tracks[0] strikes at beat 2, after the sound's 1 seconds"},
         // A bare click, all edge and no body, cannot be made as loud as the rest unclipped.
         {R"({ "resource": "music/a", "seconds": 0.2,
               "instruments": { "i": [ { "wave": "noise",

@@ -15,6 +15,8 @@ namespace {
 
 /// The folder of the data that holds every sound.
 constexpr std::string_view kSoundFolder = "music/";
+/// A loop is held whole in memory, a few times over, while it is made.
+constexpr double kLongestLoopSeconds = 180;
 /// Below this the ear hears a start as a click.
 constexpr double kShortestAttack = 0.0005;
 
@@ -163,12 +165,16 @@ Layer ReadLayer(const Json& json, const std::string& place) {
                              {"noise", Wave::Noise}});
     fields.Read("ratio", layer.ratio, 0.01, 32);
     fields.Read("hertz", layer.hertz);
+    if (layer.hertz && (*layer.hertz < 10 || *layer.hertz > 20000)) {
+        fields.Fail("\"hertz\" is 10 to 20000");
+    }
     fields.Read("cents", layer.cents, -1200, 1200);
     fields.Read("harmonics", layer.harmonics);
     if (layer.harmonics < 1 || layer.harmonics > 64) fields.Fail("\"harmonics\" is 1 to 64");
     fields.Read("fmRatio", layer.fmRatio, 0.01, 32);
     fields.Read("fmIndex", layer.fmIndex, 0, 20);
     fields.Read("fmDecay", layer.fmDecay);
+    if (layer.fmDecay && *layer.fmDecay <= 0) fields.Fail("\"fmDecay\" must be above 0");
     fields.Read("glide", layer.glide, -48, 48);
     fields.Read("glideSeconds", layer.glideSeconds, 0.001, 10);
     fields.Read("vibratoHertz", layer.vibratoHertz, 0, 20);
@@ -221,7 +227,15 @@ Track ReadTrack(const Json& json, const std::string& place, const Recipe& recipe
     fields.Read("reverb", track.reverb, 0, 1);
     fields.Read("echo", track.echo, 0, 1);
     fields.Finish();
-    if (recipe.loop) {
+    if (!recipe.loop) {
+        for (const ScoreEvent& event : track.score.events) {
+            const double beat = track.startBeat + event.beat;
+            if (beat * recipe.SecondsPerBeat() >= recipe.seconds) {
+                fields.Fail(fmt::format("strikes at beat {}, after the sound's {} seconds", beat,
+                                        recipe.seconds));
+            }
+        }
+    } else {
         const double loopBeats = static_cast<double>(recipe.bars) * recipe.beatsPerBar;
         if (track.startBeat != 0 || std::abs(track.score.beats - loopBeats) > 1e-6) {
             fields.Fail(fmt::format("lasts {} beats from beat {}, and the loop {} from 0",
@@ -298,6 +312,10 @@ Recipe ReadRecipe(std::string_view text, std::string_view file, const SoundCommo
             recipe.bars = fields.Require<int>("bars");
             fields.Read("beatsPerBar", recipe.beatsPerBar);
             if (recipe.bars < 1 || recipe.beatsPerBar < 1) fields.Fail("has no whole bars");
+            if (recipe.Length() > kLongestLoopSeconds) {
+                fields.Fail(fmt::format("lasts {} seconds, more than {}", recipe.Length(),
+                                        kLongestLoopSeconds));
+            }
         } else {
             recipe.seconds = fields.Require<double>("seconds");
             if (recipe.seconds < 0.05 || recipe.seconds > 30)
