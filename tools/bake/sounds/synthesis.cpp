@@ -130,8 +130,9 @@ StereoBuffer Synthesise(const Recipe& recipe, const SoundCommons& commons) {
         if (recipe.loop) {
             Master(sound, rate, commons.musicLoudness, commons.ceiling, Ends::Looped);
         } else {
-            Master(sound, rate, commons.effectLoudness, commons.ceiling, Ends::Silent);
+            // Faded first, so that the fades take nothing from the loudness.
             FadeEnds(sound, rate, commons.fadeIn, commons.fadeOut);
+            Master(sound, rate, commons.effectLoudness, commons.ceiling, Ends::Silent);
         }
         return sound;
     } catch (const DataError& error) {

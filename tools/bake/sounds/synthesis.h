@@ -6,8 +6,8 @@
 namespace plume::bake {
 
 /// Plays a recipe's tracks, sends them through its room and echo, cuts what lies below hearing
-/// and above the recipe's highest frequency, and masters the result to the shared loudness and
-/// ceiling. An effect then fades in and out at its ends. In a loop, what rings past the end goes
+/// and above the recipe's highest frequency, fades an effect in and out at its ends, and masters
+/// the result to the shared loudness and ceiling. In a loop, what rings past the end goes
 /// on from the start, and the room and echo run over three rounds of which the last is kept: that
 /// round begins with the tails of the one before, which are the tails that its own end sends into
 /// its start, so it joins itself without a seam.
