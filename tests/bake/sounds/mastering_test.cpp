@@ -32,9 +32,9 @@ TEST(MasteringTest, MeasuresLoudnessAsTheEarWeighsIt) {
     // Lows count for less and highs for more.
     EXPECT_LT(Loudness(Sine(50, 1, 48000), kRate, Ends::Looped), -4.5);
     EXPECT_GT(Loudness(Sine(8000, 1, 48000), kRate, Ends::Looped), -0.5);
-    // An effect is heard at its loudest fifth of a second, and a short one as followed by silence.
+    // An effect is heard at its loudest tenth of a second, and a short one as followed by silence.
     StereoBuffer burst = Sine(1000, 1, 48000);
-    for (std::size_t i = 4800; i < 48000; ++i) burst.left[i] *= 0.1;
+    for (std::size_t i = 2400; i < 48000; ++i) burst.left[i] *= 0.1;
     EXPECT_NEAR(Loudness(burst, kRate, Ends::Silent), -3.01 + Decibels(std::sqrt(0.5 + 0.5 * 0.01)),
                 0.1);
     EXPECT_EQ(Loudness(StereoBuffer(100), kRate, Ends::Silent), -200);

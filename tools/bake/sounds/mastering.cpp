@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kSilence = -200;
 /// The ear takes about this long to hear how loud a short sound is.
-constexpr double kEffectWindowSeconds = 0.2;
+constexpr double kEffectWindowSeconds = 0.1;
 /// The ear's weighting: a lift of the highs over a gentle cut of the lows.
 constexpr double kShelfHertz = 1681.97;
 constexpr double kShelfDecibels = 4.0;

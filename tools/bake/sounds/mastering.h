@@ -10,7 +10,7 @@ enum class Ends { Silent, Looped };
 
 /// How loud the sound is heard, in decibels, 0 being a full-scale square wave of 1 kHz on one
 /// side: both sides weighted as the ear hears them (less of the lows, more of the highs), over
-/// the loudest 0.2 seconds of an effect, a sound shorter than that being followed by silence, or
+/// the loudest 0.1 seconds of an effect, a sound shorter than that being followed by silence, or
 /// over the whole of a loop. Silence reads as -200.
 double Loudness(const StereoBuffer& sound, double rate, Ends ends);
 

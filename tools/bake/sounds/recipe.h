@@ -18,8 +18,8 @@ struct SoundCommons {
     int rate = 44100;
     /// The loudness that every effect, and every music loop, is brought to, in decibels as
     /// `Loudness` measures it.
-    double effectLoudness = -17;
-    double musicLoudness = -21;
+    double effectLoudness = -14;
+    double musicLoudness = -19;
     /// No sample, nor any point between two samples, rises above this, in decibels of full scale.
     double ceiling = -1;
     /// Each end of an effect fades over this many seconds, so that it starts and stops unheard.
