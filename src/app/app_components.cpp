@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/core/framework_components.h"
+#include "platform/platform_components.h"
+#include "resources/resource_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -12,6 +14,8 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
+    RegisterResourceComponents(registry);
+    RegisterPlatformComponents(registry);
     RegisterAppComponents(registry);
 }
 

@@ -12,8 +12,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
+#include "engine/core/settings.h"
 #include "engine/engine.h"
 #include "engine/window/window.h"
+#include "host/desktop_host.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -32,12 +34,17 @@ int main(int argc, char** argv) {
 
     try {
         const std::filesystem::path data = FindDataFolder();
+        Settings settings = LoadSettings(data, options.settings);
+        // Answers for the phone's host layer; it completes the settings, so it comes first, and
+        // it outlives the engine.
+        DesktopHost host(settings, PlayerFolder());
+
         const SystemClock clock;
         // Each run of the real game draws afresh, so that no two players get the same default name.
         const std::uint64_t seed =
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
-        Engine engine(EngineSetup{data, PlayerFolder(), LoadSettings(data, options.settings), seed},
-                      clock);
+        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
+        host.Attach();
         if (options.frames) {
             StartGame();
             // The window's own loop hears these through the window system.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/events/key_name.h"
 #include "framework/log_capture.h"
 #include "framework/shell/game_utility.h"
+#include "resources/assets/asset_system.h"
 #include "app/app_components.h"
 #include "app/game_framework_impl.h"
 #include "app/program.h"
@@ -36,9 +38,13 @@ TEST(Shell, MakesAndDestroysTheManagersInTheirOrder) {
     std::vector<std::string_view> made;
     for (const ShellManager& manager : kShellManagers) made.push_back(manager.name);
     EXPECT_EQ(made,
-              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "CGameStateMgr"}));
+              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
+                                             "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr",
+                                             "GameDataMgr", "PurchaseRecordManager"}));
     EXPECT_EQ(std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
-              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "CGameStateMgr"}));
+              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
+                                             "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr",
+                                             "GameDataMgr"}));
 }
 
 TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
@@ -56,6 +62,8 @@ TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
     EXPECT_TRUE(GameFrameworkImpl::Instance()->IsSystemPrepared());
     EXPECT_EQ(engine.Get().TargetFrameRate(), 60);
     EXPECT_EQ(log.Count("setTargetFrameRate:60"), 1);
+    EXPECT_EQ(log.Count("加载场景成功:Start sceneLoaded=null"), 1) << "the scene manager heard it";
+    ASSERT_NE(AB::ABSystem::Instance(), nullptr) << "the first scene carries the asset system";
 
     // A second's timer that pays coins through the event bus, as a screen's countdown would.
     Wallet wallet;
@@ -95,7 +103,12 @@ TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
 
     log.Clear();
     engine.Get().Quit();
-    EXPECT_FALSE(AnyManagerExists());
+    // The purchase records alone outlive the quit.
+    for (const ShellManager& manager : kShellManagers) {
+        const bool stays = std::find(kShellTeardownOrder.begin(), kShellTeardownOrder.end(),
+                                     manager.name) == kShellTeardownOrder.end();
+        EXPECT_EQ(manager.exists(), stays) << manager.name;
+    }
     const std::vector<std::string> lines = log.Lines();
     ASSERT_GE(lines.size(), 2U);
     EXPECT_TRUE(lines[0].starts_with("Quitting:")) << lines[0];
