@@ -224,6 +224,25 @@ TEST_F(FormManagerTest, AMissingTemplateOpensNothingAndTakesNoSequence) {
     EXPECT_EQ(a->GetSortingOrder(), 3010);
 }
 
+TEST_F(FormManagerTest, ClosingAllAtOnceSparesTheExceptedAndCanEmptyThePool) {
+    UiWorld::Template("UIForm/A", TapForm("A", ""));
+    UiWorld::Template("UIForm/B", TapForm("B", ""));
+    UiWorld::Template("UIForm/Canvas_Toast", TapForm("Toast", R"("m_isModal": false)"));
+    Open("UIForm/A");
+    Open("UIForm/B");
+    CUIForm* toast = Open("UIForm/Canvas_Toast", true, false);
+    UiWorld::Forms().CloseAllForm({"UIForm/B"}, true, false);
+    ASSERT_EQ(UiWorld::Forms().GetForms().size(), 1U);
+    EXPECT_EQ(UiWorld::Forms().GetForms()[0]->GetFormPath(), "UIForm/B");
+    EXPECT_EQ(UiWorld::Forms().GetForms()[0]->GetSortingOrder(), 3010);
+    ASSERT_EQ(UiWorld::Forms().GetPooledForms().size(), 1U);
+
+    UiWorld::Forms().CloseAllForm({}, true, true);
+    EXPECT_FALSE(UiWorld::Forms().HasForm());
+    EXPECT_TRUE(UiWorld::Forms().GetPooledForms().empty());
+    EXPECT_FALSE(toast->IsInitialized()) << "a form let go of by the pool is uninitialised";
+}
+
 TEST_F(FormManagerTest, TheScreenRectangleCountsFromTheTopLeft) {
     UiWorld::Template("UIForm/A", TapForm("A", "", 200, 1000));
     CUIForm* a = Open("UIForm/A");
