@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/core/framework_components.h"
+#include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
 #include "app/game_framework_impl.h"
@@ -15,6 +16,7 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
+    RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
     RegisterAppComponents(registry);
 }

@@ -12,8 +12,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
+#include "engine/core/settings.h"
 #include "engine/engine.h"
 #include "engine/window/window.h"
+#include "host/desktop_host.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -32,22 +34,29 @@ int main(int argc, char** argv) {
 
     try {
         const std::filesystem::path data = FindDataFolder();
+        Settings settings = LoadSettings(data, options.settings);
+        // Answers for the phone's host layer; it completes the settings, so it comes first, and
+        // it outlives the engine.
+        DesktopHost host(settings, PlayerFolder());
+
         const SystemClock clock;
         // Each run of the real game draws afresh, so that no two players get the same default name.
         const std::uint64_t seed =
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
-        Engine engine(EngineSetup{data, PlayerFolder(), LoadSettings(data, options.settings), seed},
-                      clock);
-        StartGame();
+        Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
+        host.Attach();
         if (options.frames) {
+            StartGame();
             // The window's own loop hears these through the window system.
             std::signal(SIGINT, [](int) { RequestStop(); });
             std::signal(SIGTERM, [](int) { RequestStop(); });
             RunLoop(engine, options.frames);
         } else {
+            // The window comes first, so that without a display no game starts.
             Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
             // Without a sound device the game plays on in silence.
             Audio::Instance().OpenDevice();
+            StartGame();
             window.Run(engine);
         }
     } catch (const DataError& error) {

@@ -8,6 +8,9 @@
 
 #include "engine/core/failure.h"
 #include "engine/core/time.h"
+#include "engine/java/java_bridge.h"
+#include "engine/java/java_proxy.h"
+#include "host/desktop_host.h"
 
 namespace plume {
 namespace {
@@ -66,6 +69,38 @@ TEST(Playtest, AnswersEachCommandWithOneLineOfJson) {
     EXPECT_TRUE(playtest.HasQuit());
     EXPECT_EQ(Ask(playtest, "wait 10")["ok"], false);
     EXPECT_EQ(playtest.Finish(), 0);
+}
+
+TEST(Playtest, StepsTheHostsAnswersAndReadsWhatTheGameAskedOfIt) {
+    Playtest playtest(Parse({}));
+    int closes = 0;
+    class Listener : public JavaProxy {
+    public:
+        explicit Listener(int& closes) : JavaProxy(std::string(HostNames::kRewardAdCloseListener)) {
+            Implement("adClose", [&closes](bool, int reward) { closes += reward > 0 ? 1 : 100; });
+        }
+    };
+    const JavaClass tool{std::string(HostNames::kTool)};
+
+    EXPECT_EQ(Ask(playtest, "answer ads hold")["ok"], true);
+    tool.CallStatic("showRewardAD", true, std::string("timeUp_ads"),
+                    std::make_shared<Listener>(closes));
+    Ask(playtest, "wait 3000");
+    EXPECT_EQ(closes, 0) << "a held advertisement stays open";
+    EXPECT_EQ(Ask(playtest, "deliver")["ok"], true);
+    Ask(playtest, "wait 20");
+    EXPECT_EQ(closes, 1) << "and closes once, with its reward, when delivered";
+
+    const nlohmann::json calls = Ask(playtest, "host")["calls"];
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0]["method"], "showRewardAD");
+    EXPECT_EQ(calls[0]["args"][1], "timeUp_ads");
+    EXPECT_TRUE(Ask(playtest, "host")["calls"].empty());
+
+    EXPECT_EQ(Ask(playtest, "answer billing cancel")["ok"], true);
+    EXPECT_EQ(Ask(playtest, "answer network fail")["ok"], true);
+    EXPECT_EQ(Ask(playtest, "answer ads maybe")["ok"], false);
+    EXPECT_EQ(Ask(playtest, "answer weather sunny")["ok"], false);
 }
 
 }  // namespace

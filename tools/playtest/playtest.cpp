@@ -13,6 +13,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -21,6 +22,8 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "host/desktop_host.h"
+#include "host/host_control.h"
 #include "app/program.h"
 
 namespace plume {
@@ -145,9 +148,14 @@ struct Playtest::Game {
               logLines.push_back(line.text);
           }) {
         const std::filesystem::path data = FindDataFolder();
+        // A scripted run records links rather than open a browser, unless told otherwise.
+        std::vector<std::string> assignments{"host.openLinks=false"};
+        assignments.insert(assignments.end(), options.settings.begin(), options.settings.end());
+        Settings settings = LoadSettings(data, assignments);
+        host = std::make_unique<DesktopHost>(settings, playerFolder);
         engine = std::make_unique<Engine>(
-            EngineSetup{data, playerFolder, LoadSettings(data, options.settings), options.seed},
-            clock);
+            EngineSetup{data, playerFolder, std::move(settings), options.seed}, clock);
+        host->Attach();
         Prefs::Open();
         for (const auto& [key, value] : options.intPrefs) Prefs::SetInt(key, value);
         for (const auto& [key, value] : options.textPrefs) Prefs::SetString(key, value);
@@ -196,8 +204,49 @@ struct Playtest::Game {
     std::mutex logMutex;
     std::vector<std::string> logLines;
     Logger::Listener logListener;
+    /// Before the engine, which it must outlive.
+    std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Engine> engine;
 };
+
+namespace {
+
+/// The word that names a choice in a table of them; none if it names none.
+template <class Choice, std::size_t kCount>
+std::optional<Choice> Named(const std::pair<std::string_view, Choice> (&table)[kCount],
+                            std::string_view word) {
+    for (const auto& [name, choice] : table) {
+        if (name == word) return choice;
+    }
+    return std::nullopt;
+}
+
+/// Carries out "answer SERVICE WORD".
+void ChooseAnswer(HostControl& control, std::string_view service, std::string_view word) {
+    constexpr std::pair<std::string_view, AdAnswer> kAds[] = {
+        {"reward", AdAnswer::Reward}, {"skip", AdAnswer::Skip}, {"hold", AdAnswer::Hold}};
+    constexpr std::pair<std::string_view, BillingAnswer> kBilling[] = {
+        {"grant", BillingAnswer::Grant},
+        {"cancel", BillingAnswer::Cancel},
+        {"hold", BillingAnswer::Hold}};
+    constexpr std::pair<std::string_view, NetworkAnswer> kNetwork[] = {
+        {"pass", NetworkAnswer::Pass},
+        {"fail", NetworkAnswer::Fail},
+        {"hold", NetworkAnswer::Hold}};
+    if (service == "ads") {
+        if (const auto answer = Named(kAds, word)) return control.SetAds(*answer);
+    } else if (service == "billing") {
+        if (const auto answer = Named(kBilling, word)) return control.SetBilling(*answer);
+    } else if (service == "network") {
+        if (const auto answer = Named(kNetwork, word)) return control.SetNetwork(*answer);
+    }
+    throw CommandError(fmt::format(
+        "answer takes ads reward|skip|hold, billing grant|cancel|hold or network pass|fail|hold, "
+        "not \"{} {}\"",
+        service, word));
+}
+
+}  // namespace
 
 Playtest::Playtest(PlaytestOptions options) : m_game(std::make_unique<Game>(std::move(options))) {}
 
@@ -243,6 +292,17 @@ std::string Playtest::Run(std::string_view command) {
             }
         } else if (name == "log") {
             answer["lines"] = game.TakeLogLines();
+        } else if (name == "host") {
+            Answer calls = Answer::array();
+            for (const HostCall& call : game.host->Control().TakeCalls()) {
+                calls.push_back(Answer::parse(call.ToJson()));
+            }
+            answer["calls"] = std::move(calls);
+        } else if (name == "answer") {
+            const std::string_view service = NextWord(rest);
+            ChooseAnswer(game.host->Control(), service, NextWord(rest));
+        } else if (name == "deliver") {
+            game.host->Control().DeliverHeld();
         } else if (name == "clock") {
             const double seconds = NumberArgument(rest, "the time");
             game.clock.ShiftWallClock(

@@ -79,7 +79,7 @@ bool GraphicRaycaster::AppendResult(const Graphic& graphic,
 void GraphicRaycaster::Raycast(const PointerEventData& pointer,
                                std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
-    if (!canvas) return;
+    if (!canvas || !canvas->IsActive()) return;
     Canvas& owner = canvas->ListOwner();
     owner.Refresh();
     m_hits.clear();

@@ -144,7 +144,7 @@ float Flexible(const Node& node, Axis axis) {
 }
 
 bool TakesPart(const Node& node) {
-    if (!node.IsActive() || !node.HasRect()) return false;
+    if (!node.IsActive()) return false;
     for (int i = 0; i < node.ComponentCount(); ++i) {
         const Component& component = node.ComponentAt(i);
         const auto* ignorer = dynamic_cast<const LayoutIgnorer*>(&component);

@@ -122,7 +122,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& event) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (event.button != PointerButton::Left || !IsActive() || !content) return;
-    const std::optional<Vec2> local = LocalPointer(event);
+    // From where the finger went down, so that the content catches up with the threshold too.
+    PointerEventData pressed = event;
+    pressed.position = event.pressPosition;
+    const std::optional<Vec2> local = LocalPointer(pressed);
     if (!local) return;
     m_pointerStart = *local;
     m_contentStart = content->AnchoredPosition();
@@ -261,21 +264,31 @@ void ScrollRect::LateTick() {
         m_velocity = Lerp(m_velocity, moved, std::min(1.0F, deltaTime * 10));
     }
     m_lastPosition = held->AnchoredPosition();
+    SubscribeScrollbars();
+    UpdateScrollbars();
     const Vec2 normalized = NormalizedPosition();
     if (m_lastNormalized != normalized) {
         m_lastNormalized = normalized;
-        UpdateScrollbars();
         onValueChanged(normalized);
     }
 }
 
+void ScrollRect::SubscribeScrollbars() {
+    const std::array<Ref<Scrollbar>*, 2> bars{&horizontalScrollbar, &verticalScrollbar};
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        if (m_subscribed[axis] == *bars[axis]) continue;
+        if (Scrollbar* old = m_subscribed[axis].Get())
+            old->onValueChanged.Remove(m_barListeners[axis]);
+        m_subscribed[axis] = *bars[axis];
+        if (Scrollbar* bar = m_subscribed[axis].Get())
+            bar->onValueChanged.Add(m_barListeners[axis]);
+    }
+}
+
 void ScrollRect::Created() {
-    if (Scrollbar* bar = horizontalScrollbar.Get()) {
-        bar->onValueChanged.Add({this, [this](float value) { ScrollbarMoved(0, value); }});
-    }
-    if (Scrollbar* bar = verticalScrollbar.Get()) {
-        bar->onValueChanged.Add({this, [this](float value) { ScrollbarMoved(1, value); }});
-    }
+    m_barListeners[0] = {this, [this](float value) { ScrollbarMoved(0, value); }};
+    m_barListeners[1] = {this, [this](float value) { ScrollbarMoved(1, value); }};
+    SubscribeScrollbars();
     if (content) m_lastPosition = content->AnchoredPosition();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/canvas/event_handlers.h"
@@ -101,6 +102,8 @@ private:
     void SetContentPosition(Vec2 position);
     void SetNormalized(int axis, float value);
     void UpdateScrollbars();
+    /// Listens to the scrollbars that are set now, and to no others.
+    void SubscribeScrollbars();
     void ScrollbarMoved(int axis, float value);
     std::optional<Vec2> LocalPointer(const PointerEventData& event) const;
 
@@ -111,6 +114,8 @@ private:
     Vec2 m_lastPosition{0};
     std::optional<Vec2> m_lastNormalized;
     bool m_updatingBars = false;
+    std::array<Ref<Scrollbar>, 2> m_subscribed;
+    std::array<Delegate<void(float)>, 2> m_barListeners;
 };
 
 }  // namespace plume

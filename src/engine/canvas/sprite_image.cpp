@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/canvas/graphic_painter.h"
+#include "engine/canvas/sprite_field.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -368,6 +369,7 @@ bool SpriteImage::IsHitAt(Vec2 local) const {
 
 void SpriteImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
+    fields.Add("sprite", m_sprite);
     fields.AddEnum("type", m_type, {"Simple", "Sliced", "Filled"});
     fields.Add("preserveAspect", m_preserveAspect);
     fields.Add("fillCenter", m_fillCenter);

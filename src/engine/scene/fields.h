@@ -30,7 +30,8 @@ class CloneMap : public std::unordered_map<const Object*, Object*> {};
 /// the same order every time. A field is one of:
 ///  - a value that `ReadJson` reads;
 ///  - a `Ref` of a node or component, written as the node's path from the component's own node;
-///  - a `std::shared_ptr` of a resource, written as its resource path;
+///  - a `std::shared_ptr` of a resource, written as its resource path, or of a part of one that
+///    has a `ReadJson` of its own (a sprite: its atlas's path, "/" and its name);
 ///  - a struct that has a `Describe(Fields&)` of its own, written as an object;
 ///  - a `std::vector` of any of these.
 class Fields {
@@ -111,8 +112,13 @@ private:
 
     template <class T>
     void Read(const Json& json, std::shared_ptr<T>& field) const {
-        field = Resources::Load<std::remove_const_t<T>>(JsonAs<std::string>(json));
-        if (!field) Reject("there is no resource", json);
+        if constexpr (std::is_base_of_v<Resource, T>) {
+            field = Resources::Load<std::remove_const_t<T>>(JsonAs<std::string>(json));
+            if (!field) Reject("there is no resource", json);
+        } else {
+            // A part of a resource, such as a sprite of an atlas, has a `ReadJson` of its own.
+            ReadJson(json, field);
+        }
     }
 
     template <class T>

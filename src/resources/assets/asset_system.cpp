@@ -7,6 +7,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "framework/core/framework_log.h"
 #include "framework/pools/class_pool.h"
@@ -32,6 +33,11 @@ void ABMgr::Created() {
     Scene::Instance().KeepAcrossScenes(GetNode());
     isUseAssetBundle = !GameUtility::isEditorMode();
     Init();
+}
+
+void ABMgr::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("isDebug", isDebug);
 }
 
 void ABMgr::Tick() {

@@ -50,12 +50,15 @@ public:
 
     /// Whether bundle names are read from bundle files: true unless the app runs in editor mode.
     bool isUseAssetBundle = false;
+    /// A switch of the template's; nothing reads it.
     bool isDebug = false;
     /// The asynchronous tasks that the pump advances, in order.
     std::vector<std::shared_ptr<AbTask>> abAsyncLoadList;
 
     /// Whether the pump still holds the task.
     bool IsPumping(const AbTask& task) const;
+
+    void Describe(Fields& fields) override;
 
 protected:
     /// Retains the task pools, registers the manager and keeps its node across scenes.

@@ -30,7 +30,8 @@ using AssetCallback = Delegate<void(CAsset*)>;
 /// One asset load: the object, once it has come, those that hold it, and the callbacks that wait
 /// for it. A holder loads, retains the task as itself, uses the object and releases it when done:
 ///
-///     m_asset = PoolItemHandle(ABSystem::LoadImme(AbTag::Null, enResType::ePrefab, path));
+///     m_asset = PoolItemHandle(ABSystem::Instance()->LoadImme(AbTag::Null, enResType::ePrefab,
+///                                                             path));
 ///     m_asset.handle()->Retain(ReferencerOf(this));
 ///     Ref<Node> copy = m_asset.handle()->Instantiate();
 ///

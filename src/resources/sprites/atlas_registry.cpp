@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/canvas/sprite_image.h"
 #include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
 
@@ -58,6 +59,22 @@ Ref<AbAtlas> AbAtlasMgr::Get(enAtlas key) {
     const Ref<AbAtlas> atlas = task ? task->Get<AbAtlas>() : Ref<AbAtlas>();
     if (atlas) m_atlasLoadedMap[key] = atlas;
     return atlas;
+}
+
+void AbAtlasMgr::SetSprite(Ref<SpriteImage> image, enAtlas key, std::string_view sptName, bool,
+                           bool nativeSize) {
+    if (const auto kept = m_atlasLoadedMap.find(key); kept != m_atlasLoadedMap.end()) {
+        if (kept->second && image) {
+            kept->second->SetSprite(*image, sptName, false, nativeSize);
+            return;
+        }
+    }
+    const auto named = m_atlasNameMap.find(key);
+    if (named == m_atlasNameMap.end()) return;
+    LoadAtlas(key, named->second,
+              {this, [image, name = std::string(sptName), nativeSize](Ref<AbAtlas> atlas) {
+                   if (atlas && image) atlas->SetSprite(*image, name, false, nativeSize);
+               }});
 }
 
 }  // namespace plume

@@ -13,6 +13,7 @@
 
 namespace plume {
 
+class SpriteImage;
 class Texture;
 
 /// The atlases of the game's screens, by name.
@@ -50,6 +51,11 @@ public:
     /// The kept sheet, or the one of the template named for the key, loaded at once; empty for a
     /// key without a name.
     Ref<AB::AbAtlas> Get(enAtlas key);
+
+    /// Shows the sprite of the key's atlas on the image: at once if the atlas is kept, else once
+    /// it has loaded. Nothing for a key without a name.
+    void SetSprite(Ref<SpriteImage> image, enAtlas key, std::string_view sptName,
+                   bool applyMaterial = false, bool nativeSize = false);
 
     /// The template names of the keys.
     std::map<enAtlas, std::string> m_atlasNameMap;

@@ -1,5 +1,6 @@
 #include "resources/sprites/atlas_sheet.h"
 
+#include "engine/canvas/sprite_image.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/core/framework_log.h"
@@ -42,6 +43,11 @@ std::shared_ptr<const Sprite> AbAtlas::operator[](std::string_view name) {
     std::shared_ptr<const Sprite> sprite = GetSprite(name);
     if (!sprite) LOG::Error("找不到图片:" + std::string(name) + ",图集:" + SheetName());
     return sprite;
+}
+
+void AbAtlas::SetSprite(SpriteImage& image, std::string_view name, bool, bool NativeSize) {
+    image.SetSprite((*this)[name]);
+    if (NativeSize) image.SetNativeSize();
 }
 
 UVDetail AbAtlas::GetUV(std::string_view name) {

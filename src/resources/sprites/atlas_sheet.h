@@ -10,6 +10,10 @@
 #include "engine/scene/component.h"
 #include "resources/sprites/uv_detail.h"
 
+namespace plume {
+class SpriteImage;
+}
+
 namespace plume::AB {
 
 /// The list of sprites on an atlas template, found by name. The template names a sprite atlas
@@ -27,6 +31,10 @@ public:
     std::shared_ptr<const Sprite> GetSprite(std::string_view sheetName);
     /// The same, logging a name that it lacks.
     std::shared_ptr<const Sprite> operator[](std::string_view name);
+    /// Shows the named sprite on the image, at the sprite's own size if asked.
+    /// `applyMaterial` is not used.
+    void SetSprite(SpriteImage& image, std::string_view name, bool applyMaterial = false,
+                   bool NativeSize = false);
     /// The summary of the named sprite; empty when it is missing.
     UVDetail GetUV(std::string_view name);
     void Release() {}

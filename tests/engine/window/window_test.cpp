@@ -63,12 +63,12 @@ bool RanUnderXvfb() {
         return false;
     }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const int status =
-        std::system(fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24' {} "
-                                "--gtest_filter={}.{}",
-                                std::filesystem::read_symlink("/proc/self/exe").string(),
-                                test.test_suite_name(), test.name())
-                        .c_str());
+    const int status = std::system(
+        fmt::format("PLUME_IN_XVFB=1 xvfb-run -a -s '-screen 0 1000x1400x24 -noreset' {} "
+                    "--gtest_filter={}.{}",
+                    std::filesystem::read_symlink("/proc/self/exe").string(),
+                    test.test_suite_name(), test.name())
+            .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return true;
 }

@@ -1,8 +1,11 @@
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/sprite_image.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/component_registry.h"
@@ -38,6 +41,9 @@ protected:
              R"({ "components": { "AbAtlas": { "atlas": "Atlas/touch",
                                                "sprites": ["icon_hint", "icon_gone"] } } })"},
             {"templates/UI/Atlas/Bare.json", "{}"},
+            {"UI/Atlas/LoadSprite_0.png", Page()},
+            {"UI/Atlas/LoadSprite.atlas.json", R"({ "pages": ["LoadSprite_0"], "sprites": [
+                { "name": "bg", "page": 0, "rect": [0, 0, 64, 32] } ] })"},
         });
         Node::Create("ABSystem")->AddComponent<AB::ABSystem>();
     }
@@ -63,6 +69,24 @@ TEST_F(SpritesTest, ASpriteComesByNameFromItsAtlas) {
     EXPECT_FLOAT_EQ(detail.uvBR.x, 0.5F);
     EXPECT_FLOAT_EQ(detail.uvTL.x, 0);
     EXPECT_LT(detail.uvBL.y, detail.uvTL.y);
+}
+
+TEST(GameSprites, EveryIconThatTheScreensSwitchIsInTheGamesAtlases) {
+    TestEngine engine;
+    LogCapture log;
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> icons{
+        {"Atlas/touch", {"icon_lock", "icon_hint", "icon_return", "icon_freeze", "icon_random"}},
+        {"Atlas/UI",
+         {"sound_on", "sound_off", "music_on", "music_off", "vibration_on", "vibration_off"}},
+        {"Atlas/UI2",
+         {"lanbtn", "huise", "level_chest", "level_chest_open", "star_chest", "star_chest_open"}},
+    };
+    for (const auto& [atlas, names] : icons) {
+        for (const std::string_view name : names) {
+            EXPECT_TRUE(ResManager::Instance().ResSprite(name, atlas)) << atlas << " " << name;
+        }
+    }
+    EXPECT_EQ(log.Count("图集中没有这个图片"), 0);
 }
 
 TEST_F(SpritesTest, ASheetResolvesADoubledNameToItsFirstSprite) {
@@ -93,6 +117,18 @@ TEST_F(SpritesTest, TheUiContextLoadsAnAtlasSheetOnceAndKeepsIt) {
     const auto task = ui.bundle.Cached("eAtlas_ui/atlas/main");
     ASSERT_TRUE(task);
     EXPECT_EQ(task->retainCount(), 2) << "held by its tag and by the context";
+
+    const auto bg = ui.GetAtlasSprite("LoadSprite/bg");
+    ASSERT_TRUE(bg) << "a baked sprite atlas serves as it is";
+    EXPECT_EQ(bg->NativeSize(), Vec2(64, 32));
+    EXPECT_FALSE(ui.GetAtlasSprite("LoadSprite", "gone"));
+    EXPECT_EQ(log.Count("找不到图片:gone,图集:LoadSprite"), 1);
+
+    const Ref<SpriteImage> image = Node::Create("Image")->AddComponent<SpriteImage>();
+    ui.SetAtlasSprite(*image, "Main", "icon_hint");
+    EXPECT_EQ(image->GetSprite(), hint);
+    ui.m_atlasDict.at("Main").sheet->SetSprite(*image, "icon_hint", false, true);
+    EXPECT_EQ(image->GetNode().LocalRect().size, Vec2(32, 32)) << "at the sprite's own size";
 
     EXPECT_FALSE(ui.GetAtlasSprite("Bare/icon_hint"));
     EXPECT_EQ(log.Count("加载图集失败:Bare"), 1);

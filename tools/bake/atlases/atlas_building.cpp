@@ -80,20 +80,21 @@ BuiltAtlas BuildAtlas(const std::string& leaf, const std::vector<SpriteSource>& 
     const PackedAtlas packed = PackSprites(sizes, rules);
 
     BuiltAtlas atlas;
-    Json description = Json::object();
-    description["pages"] = Json::array();
+    std::string pages;
     for (std::size_t page = 0; page < packed.pageSizes.size(); ++page) {
         const IVec2 size = packed.pageSizes[page];
         atlas.pages.push_back(
             {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)});
-        description["pages"].push_back(fmt::format("{}_{}", leaf, page));
+        pages += fmt::format("{}{}", page == 0 ? "" : ", ",
+                             Json(fmt::format("{}_{}", leaf, page)).dump());
     }
-    // In the order of their names, so that a description reads and compares easily.
+    // One sprite a line, in the order of their names, so that a description reads and compares
+    // easily.
     std::vector<std::size_t> order(sprites.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return sprites[a].name < sprites[b].name; });
-    description["sprites"] = Json::array();
+    std::string lines;
     for (const std::size_t index : order) {
         const Drawing& drawing = sprites[index].drawing;
         const Placement& place = packed.placements[index];
@@ -101,18 +102,21 @@ BuiltAtlas BuildAtlas(const std::string& leaf, const std::vector<SpriteSource>& 
         BleedColour(bled);
         Blit(bled, atlas.pages[static_cast<std::size_t>(place.page)], place.rect, rules.extrusion);
 
-        Json sprite = Json::object();
-        sprite["name"] = sprites[index].name;
-        sprite["page"] = place.page;
-        sprite["rect"] = {place.rect.x, place.rect.y, place.rect.width, place.rect.height};
+        std::string line =
+            fmt::format(R"(		{{ "name": {}, "page": {}, "rect": [{}, {}, {}, {}])",
+                        Json(sprites[index].name).dump(), place.page, place.rect.x, place.rect.y,
+                        place.rect.width, place.rect.height);
         if (drawing.border != Vec4(0)) {
-            sprite["border"] = {drawing.border.x, drawing.border.y, drawing.border.z,
-                                drawing.border.w};
+            line += fmt::format(R"(, "border": [{}, {}, {}, {}])", drawing.border.x,
+                                drawing.border.y, drawing.border.z, drawing.border.w);
         }
-        if (drawing.pivot != Vec2(0.5F)) sprite["pivot"] = {drawing.pivot.x, drawing.pivot.y};
-        description["sprites"].push_back(std::move(sprite));
+        if (drawing.pivot != Vec2(0.5F)) {
+            line += fmt::format(R"(, "pivot": [{}, {}])", drawing.pivot.x, drawing.pivot.y);
+        }
+        lines += fmt::format("{}{} }}", lines.empty() ? "" : ",\n", line);
     }
-    atlas.description = description.dump(1, '\t') + "\n";
+    atlas.description =
+        fmt::format("{{\n\t\"pages\": [{}],\n\t\"sprites\": [\n{}\n\t]\n}}\n", pages, lines);
     return atlas;
 }
 

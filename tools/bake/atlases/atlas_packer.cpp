@@ -10,6 +10,7 @@ namespace plume::bake {
 
 namespace {
 
+/// Pixels each way: a smaller page would save nothing worth its own texture.
 constexpr int kSmallestPage = 64;
 
 bool Contains(const PixelRect& outer, const PixelRect& inner) {
