@@ -11,6 +11,7 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/tap_screen.h"
 #include "ui/ui_world.h"
+#include "support/allocation_counter.h"
 
 namespace plume {
 namespace {
@@ -241,6 +242,23 @@ TEST_F(FormManagerTest, ClosingAllAtOnceSparesTheExceptedAndCanEmptyThePool) {
     EXPECT_FALSE(UiWorld::Forms().HasForm());
     EXPECT_TRUE(UiWorld::Forms().GetPooledForms().empty());
     EXPECT_FALSE(toast->IsInitialized()) << "a form let go of by the pool is uninitialised";
+}
+
+TEST_F(FormManagerTest, FormsAtRestAllocateNothingInTheirFrameWork) {
+    UiWorld::Template("UIForm/A", TapForm("A", ""));
+    UiWorld::Template("UIForm/B", TapForm("B", R"("m_hideUnderForms": true)"));
+    UiWorld::Template("UIForm/Canvas_Toast", TapForm("Toast", R"("m_isModal": false)"));
+    Open("UIForm/A");
+    Open("UIForm/B");
+    Open("UIForm/Canvas_Toast", true, false);
+    world.Frames(3);
+    CUIManager& forms = UiWorld::Forms();
+    const AllocationCounter counter;
+    for (int i = 0; i < 10; ++i) {
+        forms.Update();
+        forms.LateUpdate();
+    }
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 TEST_F(FormManagerTest, TheScreenRectangleCountsFromTheTopLeft) {
