@@ -141,6 +141,30 @@ TEST_F(EngineModeTest, CollectsNothingAndTestsEveryGraphic) {
     EXPECT_EQ(Hits({50, 50}), Names{"Plain"});
 }
 
+TEST(GameRaycasterTest, TheTwinTilesAndHitsAlike) {
+    UiWorld world({1080, 2340});
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    const auto raycaster = canvas->AddComponent<GameGraphicRaycaster>();
+    raycaster->raycastMode = GameGraphicRaycaster::RaycastMode::Game_tile;
+    const Ref<Node> node = Node::Create("Corner", canvas);
+    node->SetAnchors({1, 1}, {1, 1});
+    node->SetPivot({1, 1});
+    node->SetSizeDelta({100, 100});
+    node->AddComponent<SpriteImage>();
+    node->AddComponent<CUIEventScript>();
+    Node::Create("Plain", canvas)->AddComponent<SpriteImage>();
+    world.Frames(2);
+    ASSERT_EQ(raycaster->Items().size(), 1U);
+    EXPECT_EQ(raycaster->Items()[0]->m_coord, (TileRaycaster::Coord{3, 3, 1, 1}));
+    PointerEventData pointer;
+    pointer.position = {1050, 2300};
+    std::vector<RaycastResult> results;
+    raycaster->CustomRaycast(pointer, results, true);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].node, node);
+}
+
 TEST(TileCoordTest, ATileSizeOfNothingPutsEverythingIntoTheFirstTile) {
     UiWorld world({3, 3});
     const Ref<Node> canvas = Node::Create("Canvas");
