@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/arabic_shaper.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/tap_screen.h"
 #include "ui/forms/toast_ctrl.h"
@@ -117,7 +118,7 @@ TEST_F(ToastTest, TheToastFormLetsTapsThroughToTheScreenBelow) {
     EXPECT_EQ(TapScreen::log, (std::vector<std::string>{"Under:open", "Under:tap", "Under:tap"}));
 }
 
-TEST_F(ToastTest, APictureOfTwoToasts) {
+TEST_F(ToastTest, APictureOfThreeToasts) {
     try {
         Renderer::Instance().Attach(OpenOffscreenContext());
     } catch (const std::exception& error) {
@@ -130,8 +131,13 @@ TEST_F(ToastTest, APictureOfTwoToasts) {
                        "components": { "Image": { "color": "#7EC8F0" } } }]
     })");
     UiWorld::Forms().OpenForm("UIForm/Sky", false, false, false);
+    // Arabic is joined before its number goes in, as a screen fills in a text of the table.
+    std::string arabic = ShapeArabicForDisplay("المستوى {0}");
+    arabic.replace(arabic.find("{0}"), 3, "12");
+    ToastMgr::Instance().ShowMessage(arabic, 5);
+    Wait(600ms);
     ToastMgr::Instance().ShowMessage("Success", 5);
-    Wait(200ms);
+    Wait(600ms);
     ToastMgr::Instance().ShowMessage("No more videos today. Come back tomorrow!", 5);
     Wait(800ms);
     const Image image = Renderer::Instance().DrawScreen();
