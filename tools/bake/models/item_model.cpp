@@ -132,10 +132,11 @@ Soup Spots(const Soup& surface, const Pattern& pattern) {
     const float turn = static_cast<float>(pattern.seed) * 0.7548777F * 2 * kPi;
     Soup spots;
     // More directions than spots where only part of the surface takes them.
-    for (int tries = pattern.count; tries <= pattern.count * 40; tries += pattern.count) {
+    const int step = std::max(1, pattern.count / 4);
+    for (int tries = pattern.count; tries <= pattern.count * 40; tries += step) {
         spots.clear();
         int placed = 0;
-        for (int i = 0; i < tries && placed < pattern.count; ++i) {
+        for (int i = 0; i < tries; ++i) {
             // A golden spiral over the sphere of directions.
             const float y = 1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(tries);
             const float r = std::sqrt(std::max(0.0F, 1 - y * y));
@@ -151,24 +152,32 @@ Soup Spots(const Soup& surface, const Pattern& pattern) {
             const Vec3 n = hit->normal;
             const Vec3 u = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9F ? kUp : kRight));
             const Vec3 v = glm::cross(n, u);
-            const Vec3 tip = at + n * height;
-            constexpr int kRim = 6;
+            // The rim lies on the surface, lifted a little so that the spot's flat facets stay
+            // above the curve beneath them.
+            const float lift = std::max(0.012F, radius * radius * 0.35F);
+            const Vec3 tip = at + n * (height + lift);
+            const int rim = radius > 0.07F ? 8 : 6;
+            std::vector<Vec3> edge;
+            for (int k = 0; k < rim; ++k) {
+                const float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(rim);
+                const Vec3 toward = at + radius * (u * std::cos(a) + v * std::sin(a)) - middle;
+                const std::optional<SoupHit> onSurface =
+                    LastHit(surface, middle, glm::normalize(toward));
+                edge.push_back(onSurface ? middle + glm::normalize(toward) * onSurface->distance +
+                                               onSurface->normal * lift
+                                         : at + radius * (u * std::cos(a) + v * std::sin(a)));
+            }
             Soup lens;
-            for (int k = 0; k < kRim; ++k) {
-                const float a0 = 2 * kPi * static_cast<float>(k) / kRim;
-                const float a1 = 2 * kPi * static_cast<float>(k + 1) / kRim;
-                const Vec3 p0 =
-                    at - n * (radius * 0.3F) + radius * (u * std::cos(a0) + v * std::sin(a0));
-                const Vec3 p1 =
-                    at - n * (radius * 0.3F) + radius * (u * std::cos(a1) + v * std::sin(a1));
-                AddTriangle(lens, tip, p0, p1);
+            for (int k = 0; k < rim; ++k) {
+                AddTriangle(lens, tip, edge[static_cast<std::size_t>(k)],
+                            edge[static_cast<std::size_t>((k + 1) % rim)]);
             }
             // Outwards is along the surface's normal.
             if (!lens.empty()) {
                 const SoupTriangle& t = lens.front();
-                if (glm::dot(
-                        glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]),
-                        n) < 0) {
+                if (glm::dot(glm::cross(t.position[1] - t.position[0],
+                                        t.position[2] - t.position[0]),
+                             n) < 0) {
                     Flip(lens);
                 }
             }
