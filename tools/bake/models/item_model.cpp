@@ -79,10 +79,7 @@ void CutForPattern(Soup& soup, const Pattern& pattern) {
     Vec3 axis{0};
     axis[pattern.axis] = 1;
     switch (pattern.kind) {
-        case PatternKind::Band:
-            CutByPlane(soup, axis, pattern.from);
-            CutByPlane(soup, axis, pattern.to);
-            break;
+        case PatternKind::Band: CutBySlabs(soup, axis, {pattern.from, pattern.to}); break;
         case PatternKind::Stripes: {
             float low = 1e30F;
             float high = -1e30F;
@@ -94,10 +91,12 @@ void CutForPattern(Soup& soup, const Pattern& pattern) {
             }
             const float first =
                 pattern.offset + std::floor((low - pattern.offset) / pattern.every) * pattern.every;
+            std::vector<float> planes;
             for (float at = first; at <= high; at += pattern.every) {
-                CutByPlane(soup, axis, at);
-                CutByPlane(soup, axis, at + pattern.width);
+                planes.push_back(at);
+                planes.push_back(at + pattern.width);
             }
+            CutBySlabs(soup, axis, planes);
             break;
         }
         case PatternKind::Wedges: {
@@ -283,13 +282,15 @@ MeshData Weld(const Soup& soup, const std::vector<SurfaceLook>& looks) {
 Soup BuildSoup(const Recipe& recipe, const RecipeKind& kind, Palette& palette) {
     palette = PaletteOf(recipe, kind);
     Soup item;
+    std::string parts;
     for (const RecipePart& part : recipe.parts) {
         const Soup soup = BuildPart(recipe, part, palette);
         item.insert(item.end(), soup.begin(), soup.end());
+        parts += fmt::format("{}{} {}", parts.empty() ? "" : ", ", part.name, soup.size());
     }
     if (static_cast<int>(item.size()) > kTriangleBudget) {
-        throw DataError(fmt::format("{}: the item has {} triangles, more than {}", recipe.file,
-                                    item.size(), kTriangleBudget));
+        throw DataError(fmt::format("{}: the item has {} triangles, more than {} ({})", recipe.file,
+                                    item.size(), kTriangleBudget, parts));
     }
     return item;
 }

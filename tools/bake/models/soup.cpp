@@ -154,6 +154,81 @@ void CutByPlane(Soup& soup, Vec3 normal, float distance) {
     soup = std::move(result);
 }
 
+void CutBySlabs(Soup& soup, Vec3 normal, const std::vector<float>& distances) {
+    if (distances.empty()) return;
+    struct Point {
+        Vec3 position;
+        Vec3 normal;
+        float along;
+    };
+    Soup result;
+    result.reserve(soup.size() * 2);
+    for (const SoupTriangle& t : soup) {
+        std::array<float, 3> along{};
+        for (int i = 0; i < 3; ++i) along[i] = glm::dot(normal, t.position[i]);
+        const float low = std::min({along[0], along[1], along[2]});
+        const float high = std::max({along[0], along[1], along[2]});
+        // The planes that pass through the triangle.
+        std::vector<float> inside;
+        for (float d : distances) {
+            if (d > low + 1e-6F && d < high - 1e-6F) inside.push_back(d);
+        }
+        if (inside.empty()) {
+            result.push_back(t);
+            continue;
+        }
+        // Each corner, and after it where its edge meets the planes, in order along the edge.
+        // Points on an edge are found from its lesser end, as the neighbour finds them.
+        std::vector<Point> ring;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            ring.push_back({t.position[i], t.normal[i], along[i]});
+            int a = i;
+            int b = j;
+            if (Before(t.position[b], t.position[a])) std::swap(a, b);
+            std::vector<Point> cuts;
+            for (float d : inside) {
+                if ((along[a] - d) * (along[b] - d) >= 0) continue;
+                const float s = (d - along[a]) / (along[b] - along[a]);
+                const Vec3 n = Lerp(t.normal[a], t.normal[b], s);
+                const float length = glm::length(n);
+                cuts.push_back({Lerp(t.position[a], t.position[b], s),
+                                length > 1e-9F ? n / length : t.normal[a], d});
+            }
+            // From corner i towards corner j.
+            std::sort(cuts.begin(), cuts.end(), [&](const Point& x, const Point& y) {
+                return (x.along - along[i]) * (x.along - along[i]) <
+                       (y.along - along[i]) * (y.along - along[i]);
+            });
+            ring.insert(ring.end(), cuts.begin(), cuts.end());
+        }
+        // One convex piece for each slab, fanned from its first point.
+        std::vector<float> edges{-1e30F};
+        edges.insert(edges.end(), inside.begin(), inside.end());
+        edges.push_back(1e30F);
+        for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+            std::vector<const Point*> piece;
+            for (const Point& p : ring) {
+                if (p.along >= edges[k] - 1e-6F && p.along <= edges[k + 1] + 1e-6F) piece.push_back(&p);
+            }
+            for (std::size_t m = 1; m + 1 < piece.size(); ++m) {
+                const Point& a = *piece[0];
+                const Point& b = *piece[m];
+                const Point& c = *piece[m + 1];
+                if (glm::length(glm::cross(b.position - a.position, c.position - a.position)) <
+                    1e-10F) {
+                    continue;
+                }
+                SoupTriangle part = t;
+                part.position = {a.position, b.position, c.position};
+                part.normal = {a.normal, b.normal, c.normal};
+                result.push_back(part);
+            }
+        }
+    }
+    soup = std::move(result);
+}
+
 void Transform(Soup& soup, const Mat4& matrix) {
     const glm::mat3 linear(matrix);
     const glm::mat3 normals = glm::transpose(glm::inverse(linear));

@@ -39,6 +39,10 @@ void ComputeNormals(Soup& soup, float creaseDegrees);
 /// Corners along a shared edge are cut at the same point, so the surface stays closed.
 void CutByPlane(Soup& soup, Vec3 normal, float distance);
 
+/// Cuts every triangle along each of the parallel planes at `distances` (in increasing order)
+/// along `normal`, into at most three triangles between each two planes.
+void CutBySlabs(Soup& soup, Vec3 normal, const std::vector<float>& distances);
+
 /// Moves, turns and scales positions and normals; a mirroring matrix also turns the triangles.
 void Transform(Soup& soup, const Mat4& matrix);
 
