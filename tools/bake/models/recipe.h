@@ -100,7 +100,7 @@ struct RecipePart {
     std::vector<float> pathRadii;
     bool curved = false;
     bool flatCaps = false;
-    /// Facets around; 0 for the shape's own.
+    /// Facets around (a box: four times the facets of a rounded edge); 0 for the shape's own.
     int detail = 0;
 
     Vec3 at{0};

@@ -178,7 +178,7 @@ std::vector<float> BoxSteps(float half, float round, int steps) {
     return values;
 }
 
-Soup Box(Vec3 size, float round) {
+Soup Box(Vec3 size, float round, int steps) {
     const Vec3 half = size * 0.5F;
     round = std::min({round, half.x, half.y, half.z});
     const Vec3 inner = half - Vec3(round);
@@ -186,8 +186,8 @@ Soup Box(Vec3 size, float round) {
     const std::array<std::array<int, 3>, 3> axes{{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}}};
     Soup soup;
     for (const auto& [n, u, v] : axes) {
-        const std::vector<float> us = BoxSteps(half[u], round, 2);
-        const std::vector<float> vs = BoxSteps(half[v], round, 2);
+        const std::vector<float> us = BoxSteps(half[u], round, steps);
+        const std::vector<float> vs = BoxSteps(half[v], round, steps);
         for (float sign : {-1.0F, 1.0F}) {
             std::vector<Ring> rows;
             for (float b : vs) {
