@@ -438,7 +438,7 @@ Soup MakeShape(const RecipePart& part, std::string_view file) {
                          around ? around : 16);
             break;
         case ShapeKind::Box:
-            soup = Box(part.size, part.round);
+            soup = Box(part.size, part.round, around ? std::max(1, around / 4) : 2);
             break;
         case ShapeKind::Extrude:
             soup = Extrude(part.outline, part.curved, part.depth, part.bevel,
