@@ -8,7 +8,7 @@ namespace plume::bake {
 namespace {
 
 /// Below this mean difference of views, in CIELAB units, two kinds are too easily confused.
-constexpr float kLeastDifference = 6;
+constexpr float kLeastDifference = 9;
 
 TEST(LikenessTest, NoTwoKindsOfAThemeLookAlikeInNormalOrDeuteranopicVision) {
     const std::filesystem::path data = FindDataFolder();
