@@ -79,7 +79,9 @@ void CutForPattern(Soup& soup, const Pattern& pattern) {
     Vec3 axis{0};
     axis[pattern.axis] = 1;
     switch (pattern.kind) {
-        case PatternKind::Band: CutBySlabs(soup, axis, {pattern.from, pattern.to}); break;
+        case PatternKind::Band:
+            CutBySlabs(soup, axis, {pattern.from, pattern.to});
+            break;
         case PatternKind::Stripes: {
             float low = 1e30F;
             float high = -1e30F;
@@ -174,9 +176,9 @@ Soup Spots(const Soup& surface, const Pattern& pattern) {
             // Outwards is along the surface's normal.
             if (!lens.empty()) {
                 const SoupTriangle& t = lens.front();
-                if (glm::dot(glm::cross(t.position[1] - t.position[0],
-                                        t.position[2] - t.position[0]),
-                             n) < 0) {
+                if (glm::dot(
+                        glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]),
+                        n) < 0) {
                     Flip(lens);
                 }
             }

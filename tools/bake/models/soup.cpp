@@ -209,7 +209,8 @@ void CutBySlabs(Soup& soup, Vec3 normal, const std::vector<float>& distances) {
         for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
             std::vector<const Point*> piece;
             for (const Point& p : ring) {
-                if (p.along >= edges[k] - 1e-6F && p.along <= edges[k + 1] + 1e-6F) piece.push_back(&p);
+                if (p.along >= edges[k] - 1e-6F && p.along <= edges[k + 1] + 1e-6F)
+                    piece.push_back(&p);
             }
             for (std::size_t m = 1; m + 1 < piece.size(); ++m) {
                 const Point& a = *piece[0];
