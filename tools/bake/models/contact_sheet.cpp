@@ -185,7 +185,8 @@ constexpr int kLikenessCell = 64;
 /// Pixels a side of the reduced view that is compared.
 constexpr int kThumb = 16;
 
-using Thumb = std::vector<Vec3>;
+/// CIELAB values, three a pixel.
+using Thumb = std::vector<float>;
 
 Thumb ThumbOf(const Image& image, IVec2 corner) {
     Thumb thumb;
@@ -200,16 +201,25 @@ Thumb ThumbOf(const Image& image, IVec2 corner) {
                     sum += Vec3(p >> 24 & 0xFF, p >> 16 & 0xFF, p >> 8 & 0xFF) / 255.0F;
                 }
             }
-            thumb.push_back(Lab(sum / static_cast<float>(step * step)));
+            const Vec3 lab = Lab(sum / static_cast<float>(step * step));
+            thumb.insert(thumb.end(), {lab.x, lab.y, lab.z});
         }
     }
     return thumb;
 }
 
 float Difference(const Thumb& a, const Thumb& b) {
+    // Plain arithmetic: this runs for every view of every pair.
+    const float* x = a.data();
+    const float* y = b.data();
     float sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) sum += glm::length(a[i] - b[i]);
-    return sum / static_cast<float>(a.size());
+    for (std::size_t i = 0; i < a.size(); i += 3) {
+        const float d0 = x[i] - y[i];
+        const float d1 = x[i + 1] - y[i + 1];
+        const float d2 = x[i + 2] - y[i + 2];
+        sum += std::sqrt(d0 * d0 + d1 * d1 + d2 * d2);
+    }
+    return sum / static_cast<float>(a.size() / 3);
 }
 
 float Unlike(const std::vector<Thumb>& a, const std::vector<Thumb>& b) {

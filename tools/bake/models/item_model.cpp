@@ -131,62 +131,70 @@ Soup Spots(const Soup& surface, const Pattern& pattern) {
     const float height = pattern.height < 0 ? pattern.size / 3 : pattern.height;
     const float radius = pattern.size / 2;
     const float turn = static_cast<float>(pattern.seed) * 0.7548777F * 2 * kPi;
-    Soup spots;
+    // Directions of a golden spiral over the sphere, `tries` of them; a spot where one meets the
+    // surface within the pattern's range.
+    const auto direction = [&](int i, int tries) {
+        const float y = 1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(tries);
+        const float r = std::sqrt(std::max(0.0F, 1 - y * y));
+        const float angle = static_cast<float>(i) * 2.3999632F + turn;
+        return Vec3{r * std::cos(angle), y, r * std::sin(angle)};
+    };
+    const auto within = [&](Vec3 at) {
+        return !pattern.limited ||
+               (at[pattern.axis] >= pattern.from && at[pattern.axis] <= pattern.to);
+    };
     // More directions than spots where only part of the surface takes them.
-    const int step = std::max(1, pattern.count / 4);
-    for (int tries = pattern.count; tries <= pattern.count * 40; tries += step) {
-        spots.clear();
-        int placed = 0;
+    int tries = pattern.count;
+    while (pattern.limited && tries < pattern.count * 40) {
+        int inside = 0;
         for (int i = 0; i < tries; ++i) {
-            // A golden spiral over the sphere of directions.
-            const float y = 1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(tries);
-            const float r = std::sqrt(std::max(0.0F, 1 - y * y));
-            const float angle = static_cast<float>(i) * 2.3999632F + turn;
-            const Vec3 direction{r * std::cos(angle), y, r * std::sin(angle)};
-            const std::optional<SoupHit> hit = LastHit(surface, middle, direction);
-            if (!hit) continue;
-            const Vec3 at = middle + direction * hit->distance;
-            if (pattern.limited &&
-                (at[pattern.axis] < pattern.from || at[pattern.axis] > pattern.to)) {
-                continue;
-            }
-            const Vec3 n = hit->normal;
-            const Vec3 u = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9F ? kUp : kRight));
-            const Vec3 v = glm::cross(n, u);
-            // The rim lies on the surface, lifted a little so that the spot's flat facets stay
-            // above the curve beneath them.
-            const float lift = std::max(0.012F, radius * radius * 0.35F);
-            const Vec3 tip = at + n * (height + lift);
-            const int rim = radius > 0.07F ? 8 : 6;
-            std::vector<Vec3> edge;
-            for (int k = 0; k < rim; ++k) {
-                const float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(rim);
-                const Vec3 toward = at + radius * (u * std::cos(a) + v * std::sin(a)) - middle;
-                const std::optional<SoupHit> onSurface =
-                    LastHit(surface, middle, glm::normalize(toward));
-                edge.push_back(onSurface ? middle + glm::normalize(toward) * onSurface->distance +
-                                               onSurface->normal * lift
-                                         : at + radius * (u * std::cos(a) + v * std::sin(a)));
-            }
-            Soup lens;
-            for (int k = 0; k < rim; ++k) {
-                AddTriangle(lens, tip, edge[static_cast<std::size_t>(k)],
-                            edge[static_cast<std::size_t>((k + 1) % rim)]);
-            }
-            // Outwards is along the surface's normal.
-            if (!lens.empty()) {
-                const SoupTriangle& t = lens.front();
-                if (glm::dot(
-                        glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]),
-                        n) < 0) {
-                    Flip(lens);
-                }
-            }
-            ComputeNormals(lens, 80);
-            spots.insert(spots.end(), lens.begin(), lens.end());
-            ++placed;
+            const Vec3 d = direction(i, tries);
+            const std::optional<SoupHit> hit = LastHit(surface, middle, d);
+            if (hit && within(middle + d * hit->distance)) ++inside;
         }
-        if (placed >= pattern.count || !pattern.limited) break;
+        if (inside >= pattern.count) break;
+        tries = std::max(tries + 1, tries * 5 / 4);
+    }
+    Soup spots;
+    for (int i = 0; i < tries; ++i) {
+        const Vec3 d = direction(i, tries);
+        const std::optional<SoupHit> hit = LastHit(surface, middle, d);
+        if (!hit) continue;
+        const Vec3 at = middle + d * hit->distance;
+        if (!within(at)) continue;
+        const Vec3 n = hit->normal;
+        const Vec3 u = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9F ? kUp : kRight));
+        const Vec3 v = glm::cross(n, u);
+        // The rim lies on the surface, lifted a little so that the spot's flat facets stay
+        // above the curve beneath them.
+        const float lift = std::max(0.012F, radius * radius * 0.35F);
+        const Vec3 tip = at + n * (height + lift);
+        const int rim = radius > 0.07F ? 8 : 6;
+        std::vector<Vec3> edge;
+        for (int k = 0; k < rim; ++k) {
+            const float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(rim);
+            const Vec3 toward = at + radius * (u * std::cos(a) + v * std::sin(a)) - middle;
+            const std::optional<SoupHit> onSurface =
+                LastHit(surface, middle, glm::normalize(toward));
+            edge.push_back(onSurface ? middle + glm::normalize(toward) * onSurface->distance +
+                                           onSurface->normal * lift
+                                     : at + radius * (u * std::cos(a) + v * std::sin(a)));
+        }
+        Soup lens;
+        for (int k = 0; k < rim; ++k) {
+            AddTriangle(lens, tip, edge[static_cast<std::size_t>(k)],
+                        edge[static_cast<std::size_t>((k + 1) % rim)]);
+        }
+        // Outwards is along the surface's normal.
+        if (!lens.empty()) {
+            const SoupTriangle& t = lens.front();
+            if (glm::dot(glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]),
+                         n) < 0) {
+                Flip(lens);
+            }
+        }
+        ComputeNormals(lens, 80);
+        spots.insert(spots.end(), lens.begin(), lens.end());
     }
     return spots;
 }
