@@ -904,7 +904,7 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
             glBindTexture(GL_TEXTURE_2D, m_white);
         }
         glUniform1i(m_flat2D["uMode"], mode);
-        glUniform1i(m_flat2D["uGrey"], run.effect == Effect2D::Grey);
+        glUniform1i(m_flat2D["uEffect"], static_cast<int>(run.effect));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex),
                      static_cast<GLsizei>(run.vertexCount));
         ++statistics.drawCalls;

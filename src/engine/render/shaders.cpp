@@ -233,14 +233,31 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uMode;
-uniform bool uGrey;
+uniform int uEffect;
 out vec4 fragColor;
+vec4 Picture(vec2 at) {
+    if (uMode == 1) return texture(uTexture, at);
+    if (uMode == 2) return vec4(texture(uTexture, at).r);
+    return vec4(1.0);
+}
 void main() {
-    vec4 picture = vec4(1.0);
-    if (uMode == 1) picture = texture(uTexture, vUv);
-    else if (uMode == 2) picture = vec4(texture(uTexture, vUv).r);
+    vec4 picture;
+    if (uEffect == 3) {
+        // Nine taps, two texels apart: soft enough to read as frosted, cheap enough for a phone.
+        vec2 step = 2.0 / vec2(textureSize(uTexture, 0));
+        picture = vec4(0.0);
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) picture += Picture(vUv + vec2(x, y) * step);
+        }
+        picture /= 9.0;
+    } else {
+        picture = Picture(vUv);
+    }
     vec4 color = picture * vec4(vColor.rgb * vColor.a, vColor.a);
-    if (uGrey) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    if (uEffect == 1) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    // Blending is "over" with the colour already multiplied by alpha: with no alpha left, the
+    // colour is simply added.
+    if (uEffect == 2) color.a = 0.0;
     fragColor = color;
 }
 )";
