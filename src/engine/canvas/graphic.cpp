@@ -31,7 +31,7 @@ Canvas* Graphic::GetCanvas() const {
 void Graphic::Describe(Fields& fields) {
     fields.Add("color", m_color);
     fields.Add("raycastTarget", m_raycastTarget);
-    fields.AddEnum("effect", m_effect, {"Normal", "Grey"});
+    fields.AddEnum("effect", m_effect, {"Normal", "Grey", "Additive", "Blur"});
 }
 
 }  // namespace plume

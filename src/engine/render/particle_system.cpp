@@ -130,9 +130,11 @@ void ParticleSystem::Step(float seconds) {
         }
     }
 
-    const Vec3 fall = simulationSpace == SimulationSpace::World
-                          ? gravity
-                          : glm::inverse(GetNode().Rotation()) * gravity;
+    // Both are in the node's units, so that an effect falls the same way at any scale of form.
+    const bool inWorld = simulationSpace == SimulationSpace::World;
+    const glm::mat3 axes(GetNode().WorldMatrix());
+    const Vec3 fall = inWorld ? axes * gravity : gravity;
+    const Vec3 drift = inWorld ? axes * velocityOverLifetime : velocityOverLifetime;
     for (std::size_t i = 0; i < m_particles.size();) {
         Particle& particle = m_particles[i];
         particle.age += seconds;
@@ -144,7 +146,7 @@ void ParticleSystem::Step(float seconds) {
         }
         const float speed = speedOverLifetime.At(particle.age / particle.lifetime);
         particle.velocity += fall * seconds;
-        particle.position += (particle.velocity * speed + velocityOverLifetime) * seconds;
+        particle.position += (particle.velocity * speed + drift) * seconds;
         particle.rotation += particle.rotationSpeed * seconds;
         ++i;
     }
@@ -223,12 +225,19 @@ void ParticleSystem::Build() {
     if (!m_built) return;
 
     Vec4 uv{0, 1, 1, 0};
+    // Width over height of the picture; a particle's size is its height.
+    float aspect = 1;
     std::shared_ptr<const Texture> picture = texture;
     if (sprite) {
         picture = sprite->page;
         uv = sprite->uv;
+        aspect = sprite->rect.height > 0 ? static_cast<float>(sprite->rect.width) /
+                                               static_cast<float>(sprite->rect.height)
+                                         : 1;
     } else if (!picture) {
         picture = SoftDot();
+    } else if (picture->Size().y > 0) {
+        aspect = static_cast<float>(picture->Size().x) / static_cast<float>(picture->Size().y);
     }
     m_list->SetTexture(std::move(picture));
     m_list->SetEffect(blend == ParticleBlend::Additive ? Effect2D::Additive : Effect2D::Normal);
@@ -248,8 +257,9 @@ void ParticleSystem::Build() {
         if (half <= 0) continue;
         const std::uint32_t color = PackColor(particle.color * colorOverLifetime.At(life));
         const float turn = glm::radians(particle.rotation);
-        const Vec2 x = Vec2(std::cos(turn), std::sin(turn)) * half;
-        const Vec2 y{-x.y, x.x};
+        const Vec2 along(std::cos(turn), std::sin(turn));
+        const Vec2 x = along * (half * aspect);
+        const Vec2 y = Vec2(-along.y, along.x) * half;
         m_list->AddQuad(
             {middle - x - y, {uv.x, uv.y}, color}, {middle + x - y, {uv.z, uv.y}, color},
             {middle + x + y, {uv.z, uv.w}, color}, {middle - x + y, {uv.x, uv.w}, color});

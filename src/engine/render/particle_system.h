@@ -59,7 +59,8 @@ struct ParticleBurst {
 
 /// Sparks, stars and confetti: flat particles that always face the camera, born by a rate and by
 /// bursts, moved by their speed, gravity and an added velocity, and shaded by curves over their
-/// life. Sizes and speeds are in world units, angles in degrees and times in seconds.
+/// life. Sizes and speeds are in the node's units (canvas units inside a form), angles in degrees
+/// and times in seconds.
 ///
 /// It draws like a canvas: into its camera's pass by `sortingOrder` among canvases and mesh
 /// renderers, or above everything when it has no camera. The camera is the one set, or else that
@@ -103,11 +104,12 @@ public:
     Gradient colorOverLifetime;
     /// Multiplies the speed, so that particles slow down or speed up as they age.
     Curve speedOverLifetime;
-    /// Added to every particle's velocity, in the simulation's space, units a second.
+    /// Added to every particle's velocity, along the node's axes, units a second.
     Vec3 velocityOverLifetime{0};
     /// Degrees a second.
     FloatRange rotationSpeed{0};
-    /// Units a second squared, in the world.
+    /// Units a second squared along the node's axes, so that an effect made for a form falls
+    /// down the form whatever its scale.
     Vec3 gravity{0};
 
     // Emission.

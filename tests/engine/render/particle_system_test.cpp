@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "support/allocation_counter.h"
 #include "support/test_engine.h"
 
 namespace plume {
@@ -74,6 +75,11 @@ TEST_F(Particles, LoopingRepeatsBurstsWithinItsStore) {
     engine.Frames(30);
     EXPECT_EQ(system->ParticleCount(), 10) << "bursts beyond the store are not born";
     EXPECT_EQ(system->Particles().data(), store) << "the store was made once";
+    {
+        AllocationCounter allocations;
+        for (int i = 0; i < 30; ++i) system->Simulate(1.0F / 60);
+        EXPECT_EQ(allocations.Count(), 0);
+    }
 
     system->Stop();
     EXPECT_TRUE(system->IsAlive());
