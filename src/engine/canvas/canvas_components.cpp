@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_components.h"
 
+#include "engine/canvas/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -43,6 +44,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<LayoutElement>("LayoutElement");
+    registry.Add<Animator>("Animator");
 }
 
 }  // namespace plume

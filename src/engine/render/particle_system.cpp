@@ -92,7 +92,9 @@ void ParticleSystem::Enabled() {
 }
 
 void ParticleSystem::Disabled() {
+    // A switched-off effect starts afresh when it is switched on, as a pooled one must.
     m_list->SetVisible(false);
+    Stop(true);
 }
 
 void ParticleSystem::Tick() {
@@ -111,13 +113,13 @@ void ParticleSystem::Step(float seconds) {
             const float cycleStart = static_cast<float>(m_cycle) * cycle;
             const float begin = std::max(from, cycleStart) - cycleStart;
             const float end = std::min(to, cycleStart + cycle) - cycleStart;
-            m_owed += rateOverTime * std::max(end - begin, 0.0F);
+            m_owed += emissionEnabled ? rateOverTime * std::max(end - begin, 0.0F) : 0.0F;
             // A little slack, so that a rate that divides the cycle evenly gives its full count.
             const int owed = static_cast<int>(m_owed + 1e-3F);
             m_owed -= static_cast<float>(owed);
             Emit(owed);
             for (const ParticleBurst& burst : bursts) {
-                if (burst.time >= begin && burst.time < end) {
+                if (emissionEnabled && burst.time >= begin && burst.time < end) {
                     Emit(static_cast<int>(std::lround(burst.count.Pick(m_random))));
                 }
             }
@@ -282,6 +284,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Add("velocityOverLifetime", velocityOverLifetime);
     fields.Add("rotationSpeed", rotationSpeed);
     fields.Add("gravity", gravity);
+    fields.Add("emissionEnabled", emissionEnabled);
     fields.Add("rateOverTime", rateOverTime);
     fields.Add("bursts", bursts);
     fields.AddEnum("shape", shape, {"Point", "Sphere", "Cone", "Box", "CircleEdge"});

@@ -114,6 +114,8 @@ public:
 
     // Emission.
 
+    /// Off: the cycle runs and nothing is born, as a pooled effect waits.
+    bool emissionEnabled = true;
     /// Particles a second while the cycle runs.
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
@@ -141,7 +143,8 @@ public:
 
     /// Starts a cycle; a system that is already playing goes on as it is.
     void Play();
-    /// Ends emission; the living particles play out unless `clear`.
+    /// Ends emission; the living particles play out unless `clear`. Switching it off stops and
+    /// clears it.
     void Stop(bool clear = false);
     /// Removes the living particles, playing or not.
     void Clear();
