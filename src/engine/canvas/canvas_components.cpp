@@ -19,6 +19,8 @@
 #include "engine/canvas/sprite_image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/canvas/toggle_group.h"
+#include "engine/canvas/world_bar.h"
+#include "engine/canvas/world_label.h"
 #include "engine/scene/component_registry.h"
 
 namespace plume {
@@ -45,6 +47,8 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<LayoutElement>("LayoutElement");
     registry.Add<Animator>("Animator");
+    registry.Add<WorldLabel>("WorldLabel");
+    registry.Add<WorldBar>("WorldBar");
 }
 
 }  // namespace plume
