@@ -171,9 +171,15 @@ struct Texture::GpuCopy {
     GLuint id = 0;
     std::uint32_t revision = 0;
     bool smooth = true;
+    /// For a render target: what a camera draws into, with its depth.
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
 
     ~GpuCopy() {
-        if (epoch == g_currentEpoch) glDeleteTextures(1, &id);
+        if (epoch != g_currentEpoch) return;
+        glDeleteTextures(1, &id);
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
     }
 };
 
@@ -340,6 +346,8 @@ private:
     void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
                    const Lighting& lighting, Statistics& statistics);
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
+    /// Draws a camera into its target texture.
+    void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
     void PointInstances(std::size_t firstInstance);
     void UploadInstances(std::span<const Item> items);
 
@@ -356,6 +364,11 @@ private:
     GLuint m_filterPicture = 0;
     GLuint m_vertexArray2D = 0;
     GLuint m_white = 0;
+    /// Set while a camera draws into a texture: the picture is drawn upside down, so that its
+    /// first row is its top as in every other texture.
+    bool m_intoTexture = false;
+    /// The size of what is drawn into: the screen, or the target texture.
+    Vec2 m_passSize{0};
     GLint m_maxSamples = 1;
 
     IVec2 m_targetSize{0};
@@ -511,6 +524,24 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, made->id);
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
+        if (texture.IsRenderTarget()) {
+            // Transparent until a camera draws into it.
+            glGenRenderbuffers(1, &made->depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+            GLint bound = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+            glGenFramebuffers(1, &made->framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made->id,
+                                   0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      made->depth);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+            glBindTexture(GL_TEXTURE_2D, made->id);
+        }
         made->revision = texture.Revision() - 1;
         made->smooth = !texture.IsSmooth();
         copy = made.get();
@@ -522,7 +553,7 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
         if (copy->revision == texture.Revision()) return copy->id;
         region = texture.TakeChangedRegion();
     }
-    if (region.width > 0 && region.height > 0) {
+    if (region.width > 0 && region.height > 0 && !texture.IsRenderTarget()) {
         // Straight alpha would darken the edges where pixels blend: the copy is premultiplied.
         const int bytes = BytesPerPixel(texture.Format());
         const std::span<const std::uint8_t> pixels = texture.Pixels();
@@ -748,14 +779,16 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
                               const Lighting& lighting, Statistics& statistics) {
     if (items.empty()) return;
     UploadInstances(items);
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Mat4 flip = glm::scale(Mat4(1), Vec3(1, m_intoTexture ? -1 : 1, 1));
+    const Mat4 viewProjection = flip * camera.ProjectionMatrix() * camera.ViewMatrix();
     const Vec3 eye = camera.GetNode().Position();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    // Front faces are clockwise on the screen.
-    glFrontFace(GL_CW);
+    // Front faces are clockwise on the screen, and the other way round in a picture drawn upside
+    // down.
+    glFrontFace(m_intoTexture ? GL_CCW : GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap ? m_shadowMap : m_white);
@@ -880,15 +913,23 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_flat2D.Use();
-    const Vec2 size = Screen::Size();
-    glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
+    const Vec2 size = m_passSize;
+    if (m_intoTexture) {
+        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, -2 / size.y, -1, 1);
+    } else {
+        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
+    }
     glUniform1i(m_flat2D["uTexture"], 0);
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasDrawList::Run& run : list.Runs()) {
         if (run.vertexCount == 0) continue;
         if (run.clip) {
-            const Vec2 low = glm::round(screen.min + run.clip->min * scale);
-            const Vec2 high = glm::round(screen.min + run.clip->Max() * scale);
+            Vec2 low = glm::round(screen.min + run.clip->min * scale);
+            Vec2 high = glm::round(screen.min + run.clip->Max() * scale);
+            if (m_intoTexture) {
+                low.y = size.y - high.y;
+                high.y = size.y - glm::round(screen.min.y + run.clip->min.y * scale);
+            }
             if (high.x <= low.x || high.y <= low.y) continue;
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y),
@@ -959,8 +1000,13 @@ void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
 void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
                                const Lighting& lighting, bool filterEdges, Statistics& statistics) {
     const Rect pixels = camera.PixelRect();
-    const Vec2 low = glm::round(screen.min + pixels.min * scale);
-    const Vec2 high = glm::round(screen.min + pixels.Max() * scale);
+    Vec2 low = glm::round(screen.min + pixels.min * scale);
+    Vec2 high = glm::round(screen.min + pixels.Max() * scale);
+    if (m_intoTexture) {
+        const float top = screen.size.y - low.y;
+        low.y = screen.size.y - high.y;
+        high.y = top;
+    }
     if (high.x <= low.x || high.y <= low.y) return;
     const Rect viewport = Rect::FromCorners(low, high);
     glViewport(static_cast<GLint>(low.x), static_cast<GLint>(low.y),
@@ -1071,6 +1117,18 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
     if (filterEdges && nextItem > 0) FilterEdges(viewport, statistics);
 }
 
+void Renderer::Gpu::DrawIntoTarget(const Camera& camera, const Lighting& lighting,
+                                   Statistics& statistics) {
+    const Texture& target = *camera.targetTexture;
+    Upload(target);
+    const Vec2 size = target.Size();
+    m_passSize = size;
+    m_intoTexture = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Gpu()->framebuffer);
+    DrawCamera(camera, Rect{{0, 0}, size}, 1, lighting, false, statistics);
+    m_intoTexture = false;
+}
+
 void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
                          Statistics& statistics) {
     const bool filterEdges = quality.antiAliasing > 1 && quality.smoothing == Smoothing::EdgeFilter;
@@ -1087,6 +1145,12 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Lighting lighting = PrepareLighting(quality, statistics);
 
+    // Cameras that draw into textures go first, so that the screen shows what they drew.
+    for (const Camera* camera : m_cameras) {
+        if (camera->targetTexture) DrawIntoTarget(*camera, lighting, statistics);
+    }
+
+    m_passSize = Screen::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -1096,7 +1160,9 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
 
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
     for (const Camera* camera : m_cameras) {
-        DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+        if (!camera->targetTexture) {
+            DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+        }
     }
 
     m_canvases.clear();
@@ -1218,6 +1284,7 @@ std::uint64_t Renderer::SceneSignature() const {
         hash.Add(camera->cullingMask);
         hash.Add(camera->viewport);
         hash.Add(camera->ProjectionMatrix());
+        hash.Add(camera->targetTexture.get());
     }
     for (const Light* light : Light::AllEnabled()) {
         hash.Add(light->InstanceId());
