@@ -1,6 +1,8 @@
 #include "engine/canvas/graphic.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -22,6 +24,15 @@ void Graphic::SetEffect(Effect2D effect) {
     if (effect == m_effect) return;
     m_effect = effect;
     SetDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    m_material = std::move(material);
+    const Shader* shader = m_material ? m_material->shader.get() : nullptr;
+    const ShaderKind kind = shader ? shader->Kind() : ShaderKind::Ui;
+    SetEffect(kind == ShaderKind::UiGrey   ? Effect2D::Grey
+              : kind == ShaderKind::UiBlur ? Effect2D::Blur
+                                           : Effect2D::Normal);
 }
 
 Canvas* Graphic::GetCanvas() const {

@@ -11,6 +11,7 @@
 namespace plume {
 
 class Fields;
+class Material;
 class Texture;
 
 enum class Projection { Perspective, Orthographic };
@@ -50,6 +51,11 @@ public:
     /// before the cameras of the screen draw; its viewport and its screen points are then in
     /// the texture's pixels.
     std::shared_ptr<Texture> targetTexture;
+    /// A material whose shader treats what the camera drew, its canvases included, as it is
+    /// copied back to the screen: "Game/UI/Effect/Wave" reads the floats "_distanceFactor",
+    /// "_timeFactor", "_totalFactor", "_waveWidth" and "_curWaveDis" and the vector "_startPos"
+    /// (its x and y from 0 to 1 across the viewport). Null copies nothing.
+    std::shared_ptr<Material> postEffect;
 
     /// The active camera tagged "MainCamera" with the lowest depth; empty if there is none.
     static Ref<Camera> Main();

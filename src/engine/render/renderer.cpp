@@ -13,11 +13,14 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -193,6 +196,7 @@ public:
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
         m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
         m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
+        m_wave = Program(shaders::kWholeViewVertex, shaders::kWaveFragment);
         glGenBuffers(1, &m_instanceBuffer);
         glGenVertexArrays(1, &m_emptyVertexArray);
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -343,6 +347,10 @@ private:
     void DrawCamera(const Camera& camera, Rect screen, float scale, const Lighting& lighting,
                     bool filterEdges, Statistics& statistics);
     void FilterEdges(Rect viewport, Statistics& statistics);
+    /// Copies what was drawn in the viewport into the picture that the full-view programs read.
+    void CopyViewport(Rect viewport);
+    /// Draws the viewport again from that copy through the camera's post effect.
+    void DrawPostEffect(const Material& material, Rect viewport, Statistics& statistics);
     void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
                    const Lighting& lighting, Statistics& statistics);
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
@@ -357,6 +365,7 @@ private:
     Program m_shadow;
     Program m_flat2D;
     Program m_edgeFilter;
+    Program m_wave;
     GLuint m_instanceBuffer = 0;
     GLuint m_emptyVertexArray = 0;
     bool m_software = false;
@@ -956,7 +965,7 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glBindVertexArray(0);
 }
 
-void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+void Renderer::Gpu::CopyViewport(Rect viewport) {
     if (!m_filterFramebuffer) {
         glGenTextures(1, &m_filterPicture);
         glBindTexture(GL_TEXTURE_2D, m_filterPicture);
@@ -972,11 +981,54 @@ void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
     const auto y = static_cast<GLint>(viewport.min.y);
     const auto width = static_cast<GLsizei>(viewport.size.x);
     const auto height = static_cast<GLsizei>(viewport.size.y);
-    // The filter reads the picture as it was, so it reads a copy.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_filterFramebuffer);
     glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+}
+
+void Renderer::Gpu::DrawPostEffect(const Material& material, Rect viewport,
+                                   Statistics& statistics) {
+    if (!material.shader || material.shader->Kind() != ShaderKind::Wave) return;
+    CopyViewport(viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
+    glViewport(static_cast<GLint>(viewport.min.x), static_cast<GLint>(viewport.min.y),
+               static_cast<GLsizei>(viewport.size.x), static_cast<GLsizei>(viewport.size.y));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    m_wave.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+    glUniform1i(m_wave["uPicture"], 0);
+    glUniform2f(m_wave["uTexel"], 1.0F / static_cast<float>(m_targetSize.x),
+                1.0F / static_cast<float>(m_targetSize.y));
+    glUniform4f(m_wave["uViewport"], viewport.min.x, viewport.min.y, viewport.size.x,
+                viewport.size.y);
+    glUniform1f(m_wave["uTime"], static_cast<float>(Time::GameTime()));
+    glUniform1f(m_wave["uDistanceFactor"], material.GetFloat("_distanceFactor"));
+    glUniform1f(m_wave["uTimeFactor"], material.GetFloat("_timeFactor"));
+    glUniform1f(m_wave["uTotalFactor"], material.GetFloat("_totalFactor"));
+    glUniform1f(m_wave["uWaveWidth"], material.GetFloat("_waveWidth"));
+    glUniform1f(m_wave["uWaveDistance"], material.GetFloat("_curWaveDis"));
+    const Vec4 start = material.GetVector("_startPos");
+    glUniform2f(m_wave["uStart"], start.x, start.y);
+    glBindVertexArray(m_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++statistics.drawCalls;
+}
+
+void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+    // The filter reads the picture as it was, so it reads a copy.
+    CopyViewport(viewport);
+    const auto x = static_cast<GLint>(viewport.min.x);
+    const auto y = static_cast<GLint>(viewport.min.y);
+    const auto width = static_cast<GLsizei>(viewport.size.x);
+    const auto height = static_cast<GLsizei>(viewport.size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glViewport(x, y, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -1115,6 +1167,10 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
         }
     }
     if (filterEdges && nextItem > 0) FilterEdges(viewport, statistics);
+    // Into a texture there is nothing to copy back to: the texture is the picture.
+    if (camera.postEffect && !m_intoTexture) {
+        DrawPostEffect(*camera.postEffect, viewport, statistics);
+    }
 }
 
 void Renderer::Gpu::DrawIntoTarget(const Camera& camera, const Lighting& lighting,
@@ -1285,6 +1341,8 @@ std::uint64_t Renderer::SceneSignature() const {
         hash.Add(camera->viewport);
         hash.Add(camera->ProjectionMatrix());
         hash.Add(camera->targetTexture.get());
+        // A post effect moves with time: a picture a frame while there is one.
+        if (camera->postEffect) hash.Add(Time::GameTime());
     }
     for (const Light* light : Light::AllEnabled()) {
         hash.Add(light->InstanceId());
