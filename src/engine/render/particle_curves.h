@@ -20,6 +20,8 @@ struct FloatRange {
     constexpr FloatRange(float low, float high) : min(low), max(high) {}
 
     float Pick(RandomGenerator& random) const;
+    /// Both ends times `factor`, as an effect is scaled to its form.
+    constexpr FloatRange Scaled(float factor) const { return {min * factor, max * factor}; }
 };
 
 /// A colour that is either one constant or mixed anew between two each time it is used. A

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
+#include "engine/render/drawing_order.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -199,6 +200,18 @@ TEST_F(Particles, TemplatesDescribeThem) {
     const Ref<ParticleSystem> twin = copy->GetComponent<ParticleSystem>();
     EXPECT_EQ(twin->bursts.size(), 1u);
     EXPECT_EQ(twin->sizeOverLifetime.keys.size(), 2u);
+}
+
+TEST_F(Particles, FormsOrderWhateverDrawsOnANode) {
+    const Ref<ParticleSystem> system = Quiet();
+    Node& node = system->GetNode();
+    const Ref<Node> bare = Node::Create("Bare");
+    EXPECT_TRUE(SetDrawingOrder(node, 7));
+    EXPECT_EQ(system->sortingOrder, 7);
+    EXPECT_EQ(DrawingOrder(node), 7);
+    EXPECT_FALSE(SetDrawingOrder(*bare, 7));
+    EXPECT_EQ(DrawingOrder(*bare), std::nullopt);
+    EXPECT_EQ(FloatRange(2, 3).Scaled(2).max, 6);
 }
 
 /// A pixel of a picture, from the lower left as the screen counts.
