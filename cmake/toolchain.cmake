@@ -34,7 +34,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment on pages of its own: otherwise this mold may leave a small thread-local section
+  # outside every segment when the code ends just short of a page, and the loader then refuses
+  # the program ("cannot apply additional memory protection after relocation").
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Exported symbols give the log's call stacks their names.

@@ -2,7 +2,10 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/core/framework_components.h"
+#include "platform/platform_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -14,6 +17,9 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
+    RegisterPlatformComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     RegisterAppComponents(registry);
 }
 

@@ -60,24 +60,31 @@ void GameFrameworkImpl::Initialize() {
 
 void GameFrameworkImpl::SetSystemPreparedDone() {
     m_isSystemPrepared = true;
-    // The app's data takes the login flag, the debug flag and the environments here.
+    if (GameDataMgr* data = GameDataMgr::Instance()) {
+        data->DoLoginGames = false;
+        data->isdebug = isDubug;
+    }
     CheckIsNewInstall();
     CGameStateMgr* states = CGameStateMgr::Instance();
     if (states && states->gameState->GetState(kFirstState)) states->GotoState(kFirstState);
 }
 
 void GameFrameworkImpl::CheckIsNewInstall() {
-    // The app's data takes `DefSerType` and `DefResType` as its service and resource types.
+    if (GameDataMgr* data = GameDataMgr::Instance()) {
+        data->ServiceType = DefSerType;
+        data->ResourceType = DefResType;
+    }
 }
 
 void GameFrameworkImpl::OnUpdate() {
     // The forms are sorted, hidden and closed before the timers, and the object pool after.
+    CUIManager::Instance()->Update();
     CTimerManager::Instance()->Update();
     CGameObjectPool::Instance()->Update();
 }
 
 void GameFrameworkImpl::OnLateUpdate() {
-    // The forms' late work runs here.
+    CUIManager::Instance()->LateUpdate();
 }
 
 void GameFrameworkImpl::Quitting() {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "framework/utilities/tag_manager.h"
 
 namespace plume::GameLogic::MathHelper {
 
@@ -143,6 +144,13 @@ Ref<MeshRenderer> GetMeshRendererInChildren(Node& go) {
 }
 
 void SetLayer(Node& go, int layer, bool bFileSkillIndicator) {
+    SetLayerRecursively(go, layer, bFileSkillIndicator);
+}
+
+void SetLayer(Node& go, std::string_view layerName, bool bFileSkillIndicator) {
+    // The table answers -1 for a missing name, which no node can take.
+    const int layer = TagManager::Layer::NameToLayer(layerName);
+    if (layer < 0) return;
     SetLayerRecursively(go, layer, bFileSkillIndicator);
 }
 

@@ -66,6 +66,9 @@ Ref<MeshRenderer> GetMeshRendererInChildren(Node& go);
 /// hierarchy alone.
 void SetLayer(Node& go, int layer, bool bFileSkillIndicator);
 void SetLayerRecursively(Node& go, int layer, bool bFileSkillIndicator);
+/// The same with the layer of that name in the project's table; a name that no layer has leaves
+/// the hierarchy as it is.
+void SetLayer(Node& go, std::string_view layerName, bool bFileSkillIndicator);
 
 /// With a "/" in it, the node at that path below the target; otherwise the first node of that
 /// name among the children, then in each child's subtree in turn. Empty when there is none.

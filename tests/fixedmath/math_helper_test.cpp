@@ -89,6 +89,12 @@ TEST_F(MathHelperNodes, SetsLayersDownTheHierarchy) {
     EXPECT_EQ(top->Layer(), 5);
     EXPECT_EQ(child->Layer(), 5);
     EXPECT_EQ(grandchild->Layer(), 5);
+
+    MathHelper::SetLayer(*top, "Hide", false);
+    EXPECT_EQ(grandchild->Layer(), 9);
+    MathHelper::SetLayer(*top, "No such layer", false);
+    EXPECT_EQ(top->Layer(), 9);
+    EXPECT_EQ(grandchild->Layer(), 9);
 }
 
 TEST_F(MathHelperNodes, FindsSubObjectsDepthFirst) {

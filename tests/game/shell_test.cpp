@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,14 @@ public:
 TEST(Shell, MakesAndDestroysTheManagersInTheirOrder) {
     std::vector<std::string_view> made;
     for (const ShellManager& manager : kShellManagers) made.push_back(manager.name);
-    EXPECT_EQ(made, (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                                   "CGameStateMgr", "CGameObjectPool",
-                                                   "VantorSceneMgr"}));
-    EXPECT_EQ(
-        std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
-        (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                       "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr"}));
+    EXPECT_EQ(made, (std::vector<std::string_view>{"CTextManager", "EventRouter", "CTimerManager",
+                                                   "AbAtlasMgr", "CUIManager", "CGameStateMgr",
+                                                   "CGameObjectPool", "VantorSceneMgr",
+                                                   "GameDataMgr", "PurchaseRecordManager"}));
+    EXPECT_EQ(std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
+              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
+                                             "CGameStateMgr", "CUIManager", "CGameObjectPool",
+                                             "VantorSceneMgr", "GameDataMgr", "CTextManager"}));
 }
 
 TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
@@ -101,7 +103,12 @@ TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {
 
     log.Clear();
     engine.Get().Quit();
-    EXPECT_FALSE(AnyManagerExists());
+    // The purchase records alone outlive the quit.
+    for (const ShellManager& manager : kShellManagers) {
+        const bool stays = std::find(kShellTeardownOrder.begin(), kShellTeardownOrder.end(),
+                                     manager.name) == kShellTeardownOrder.end();
+        EXPECT_EQ(manager.exists(), stays) << manager.name;
+    }
     const std::vector<std::string> lines = log.Lines();
     ASSERT_GE(lines.size(), 2U);
     EXPECT_TRUE(lines[0].starts_with("Quitting:")) << lines[0];

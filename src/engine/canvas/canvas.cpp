@@ -8,8 +8,10 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/graphic_painter.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/screen_rect.h"
+#include "engine/canvas/selectable.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
@@ -65,19 +67,23 @@ class CanvasPainter {
 public:
     CanvasPainter(Canvas& canvas) : m_canvas(canvas), m_painter(*canvas.m_list, canvas) {
         m_painter.SetPixelsPerUnit(canvas.ScaleFactor() * SurfaceScale());
+        m_painter.SetSurfaceScale(SurfaceScale());
     }
 
     void Run() {
         Node& root = m_canvas.GetNode();
         const Node* parent = root.Parent().Get();
         const float alpha = parent ? CanvasGroup::At(*parent).alpha : 1;
-        Visit(root, alpha, std::nullopt, true);
+        Visit(root, alpha, std::nullopt, true, Vec3(0));
     }
 
 private:
-    void Visit(Node& node, float alpha, std::optional<Rect> clip, bool isRoot) {
+    void Visit(Node& node, float alpha, std::optional<Rect> clip, bool isRoot, Vec3 shift) {
         if (!node.IsActive()) return;
         if (!isRoot && OwnsList(node)) return;
+        if (const Vec2 sink = Selectable::SinkOffsetOf(node); sink != Vec2(0)) {
+            shift += Vec3(node.WorldMatrix() * Vec4(sink, 0, 0));
+        }
         bool showGraphics = true;
         std::optional<Rect> childClip = clip;
         for (int i = 0; i < node.ComponentCount(); ++i) {
@@ -99,10 +105,12 @@ private:
             m_canvas.m_graphics.emplace_back(*graphic);
             const float shown = alpha * graphic->GetColor().a * graphic->Tint().a;
             if (!showGraphics || shown <= 0) continue;
-            m_painter.Begin(node, alpha, graphic->GetEffect(), clip);
+            m_painter.Begin(node, alpha, graphic->GetEffect(), clip, shift);
             graphic->Paint(m_painter);
         }
-        for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), alpha, childClip, false);
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            Visit(node.Child(i), alpha, childClip, false, shift);
+        }
     }
 
     Canvas& m_canvas;
@@ -237,6 +245,8 @@ std::uint64_t Canvas::Signature() {
         Mix(hash, std::bit_cast<std::uint32_t>(camera->orthographicSize));
         Mix(hash, std::bit_cast<std::uint32_t>(camera->fieldOfView));
     }
+    Mix(hash, Label::PlayerLanguageRevision());
+    Mix(hash, Selectable::SinkRevision());
     if (Typesetter* typesetter = Typesetter::Existing()) {
         Mix(hash, typesetter->Atlas().Generation());
     }

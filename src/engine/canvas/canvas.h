@@ -28,11 +28,11 @@ enum class RenderMode {
     World,
 };
 
-/// The root of a tree of graphics that is drawn as one list. A canvas on a top node (or on a node
-/// whose parents have no rectangle) places its node so that its rectangle fills the screen, in
+/// The root of a tree of graphics that is drawn as one list. A root canvas, one with no canvas
+/// above it, places its node so that its rectangle fills the screen (or its camera's view), in
 /// canvas units of `ScaleFactor()` screen pixels each; a `CanvasScaler` beside it chooses that
 /// factor. A canvas further down only matters when it overrides the sorting order: its subtree
-/// then gets a list of its own.
+/// then gets a list of its own, drawn with the root's mode and camera.
 ///
 /// The list is made again only when something in it changed: a graphic, a rectangle, a group's
 /// alpha or the camera. Building it needs no graphics context, and nothing allocates while the

@@ -113,11 +113,14 @@ void EventSystem::SetEnabled(bool enabled) {
 }
 
 void EventSystem::ForgetAll() {
-    for (const auto& pointer : m_pointers) {
-        if (pointer->data.m_pressed) Release(pointer->data, true);
-        HoverOver(pointer->data, nullptr);
+    // The pointers stay: a handler of the very event that is being sent may have switched the
+    // system off, and the event's data must outlive its handlers.
+    for (std::size_t i = 0; i < m_pointers.size(); ++i) {
+        Tracked& pointer = *m_pointers[i];
+        if (pointer.data.m_pressed) Release(pointer.data, true);
+        HoverOver(pointer.data, nullptr);
+        pointer.seen = false;
     }
-    m_pointers.clear();
 }
 
 void EventSystem::AddRaycaster(GraphicRaycaster& raycaster) {

@@ -9,9 +9,10 @@ namespace plume {
 GraphicPainter::GraphicPainter(CanvasDrawList& list, Canvas& canvas)
     : m_list(list), m_canvas(canvas) {}
 
-void GraphicPainter::Begin(const Node& node, float alpha, Effect2D effect,
-                           std::optional<Rect> clip) {
+void GraphicPainter::Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip,
+                           Vec3 shift) {
     m_toWorld = node.WorldMatrix();
+    m_shift = shift;
     m_alpha = alpha;
     m_list.SetEffect(effect);
     m_list.SetClip(clip);
@@ -23,9 +24,21 @@ void GraphicPainter::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 Vertex2D GraphicPainter::ToScreen(const LocalVertex& vertex) const {
-    const Vec3 world{m_toWorld * Vec4(vertex.position, 0, 1)};
+    const Vec3 world = Vec3(m_toWorld * Vec4(vertex.position, 0, 1)) + m_shift;
     return {m_canvas.ToScreen(world), vertex.uv,
             PackColor(vertex.color.WithAlpha(vertex.color.a * m_alpha))};
+}
+
+Vec2 GraphicPainter::SnapOffset(Vec2 local) const {
+    const Vec2 at = ToScreen({local}).position;
+    const Vec2 across = ToScreen({local + Vec2(1, 0)}).position - at;
+    const Vec2 up = ToScreen({local + Vec2(0, 1)}).position - at;
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (determinant == 0 || m_surfaceScale <= 0) return Vec2(0);
+    const Vec2 wanted = glm::round(at * m_surfaceScale) / m_surfaceScale - at;
+    // The local step that moves the screen point by `wanted`.
+    return {(wanted.x * up.y - wanted.y * up.x) / determinant,
+            (across.x * wanted.y - across.y * wanted.x) / determinant};
 }
 
 void GraphicPainter::AddQuad(const LocalVertex& a, const LocalVertex& b, const LocalVertex& c,

@@ -40,11 +40,18 @@ public:
     /// Screen pixels a canvas unit, times the surface's pixels a screen pixel: the density at
     /// which text is set so that it is never blurred.
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    /// How far to move a point of the graphic, in its own space, for it to fall on a whole pixel
+    /// of the surface: text set on whole pixels stays sharp.
+    Vec2 SnapOffset(Vec2 local) const;
 
     // What the canvas sets between graphics.
 
-    void Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip);
+    /// `shift` moves the graphic's world points: the sinking of pressed controls above it.
+    void Begin(const Node& node, float alpha, Effect2D effect, std::optional<Rect> clip,
+               Vec3 shift);
     void SetPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
+    /// Surface pixels a screen pixel.
+    void SetSurfaceScale(float scale) { m_surfaceScale = scale; }
 
 private:
     Vertex2D ToScreen(const LocalVertex& vertex) const;
@@ -52,8 +59,10 @@ private:
     CanvasDrawList& m_list;
     Canvas& m_canvas;
     Mat4 m_toWorld{1};
+    Vec3 m_shift{0};
     float m_alpha = 1;
     float m_pixelsPerUnit = 1;
+    float m_surfaceScale = 1;
 };
 
 }  // namespace plume

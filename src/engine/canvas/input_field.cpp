@@ -349,6 +349,12 @@ void InputField::OnPointerDown(PointerEventData& event) {
     ShowText();
 }
 
+void InputField::OnDrag(PointerEventData& event) {
+    if (!m_focused || event.button != PointerButton::Left) return;
+    m_caret = ByteAt(event.position);
+    ShowText();
+}
+
 void InputField::OnPointerClick(PointerEventData& event) {
     if (event.clickCount >= 2 && m_focused) Select(0, m_text.size());
 }

@@ -52,10 +52,11 @@ private:
 };
 
 /// A single line of text that the player types, with a caret, a selection and the input
-/// method's unfinished text shown underlined in place. A click focuses it; while focused it
+/// method's unfinished text shown marked in place. A press focuses it and puts the caret there,
+/// a drag selects, a double click selects all; while focused it
 /// takes the keyboard and text input and tells the window where it is through
 /// `Input::textInputArea`. Enter or a click elsewhere ends the editing.
-class InputField final : public Selectable, public PointerClickHandler {
+class InputField final : public Selectable, public PointerClickHandler, public DragHandler {
 public:
     /// The label that shows the text, and the one shown while the text is empty.
     Ref<Label> textComponent;
@@ -89,6 +90,7 @@ public:
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
     void Describe(Fields& fields) override;
 
 protected:

@@ -15,6 +15,13 @@ namespace {
 /// A box that no text fills, for measuring.
 constexpr float kUnbounded = 1e6F;
 
+std::string& PlayerLanguageSetting() {
+    static std::string language = "en";
+    return language;
+}
+
+std::uint32_t g_playerLanguageRevision = 0;
+
 HorizontalAlignment Across(TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
         case 0:
@@ -105,8 +112,23 @@ void Label::SetOutline(const Color& color, float width) {
     Changed();
 }
 
+void Label::SetPlayerLanguage(std::string_view language) {
+    if (language == PlayerLanguageSetting()) return;
+    PlayerLanguageSetting() = language;
+    ++g_playerLanguageRevision;
+}
+
+std::uint32_t Label::PlayerLanguageRevision() {
+    return g_playerLanguageRevision;
+}
+
+const std::string& Label::PlayerLanguage() {
+    return PlayerLanguageSetting();
+}
+
 TextStyle Label::Style() const {
     TextStyle style = m_style;
+    if (style.language.empty()) style.language = PlayerLanguage();
     style.size = m_bestFit ? m_maxSize : m_fontSize;
     style.shrinkToFit = m_bestFit;
     style.minSize = m_minSize;
@@ -116,18 +138,19 @@ TextStyle Label::Style() const {
 }
 
 std::shared_ptr<const TextLayout> Label::LayIn(Vec2 box) const {
-    const Canvas* canvas = GetCanvas();
+    Canvas* canvas = GetCanvas();
     const Renderer* renderer = Renderer::Existing();
-    const float density = (canvas ? const_cast<Canvas*>(canvas)->ScaleFactor() : 1) *
-                          (renderer ? renderer->SurfaceScale() : 1);
+    const float density =
+        (canvas ? canvas->ScaleFactor() : 1) * (renderer ? renderer->SurfaceScale() : 1);
     Typesetter& typesetter = Typesetter::Instance();
     if (m_layout && m_layoutBox == box && m_layoutDensity == density &&
-        typesetter.IsCurrent(*m_layout)) {
+        m_layoutLanguage == g_playerLanguageRevision && typesetter.IsCurrent(*m_layout)) {
         return m_layout;
     }
     m_layout = typesetter.Lay(m_text, Style(), glm::max(box, Vec2(0)), density);
     m_layoutBox = box;
     m_layoutDensity = density;
+    m_layoutLanguage = g_playerLanguageRevision;
     return m_layout;
 }
 
@@ -138,6 +161,8 @@ std::shared_ptr<const TextLayout> Label::CurrentLayout() const {
 void Label::Paint(GraphicPainter& painter) {
     const Rect rect = GetNode().LocalRect();
     const std::shared_ptr<const TextLayout> layout = CurrentLayout();
+    // Glyphs lie on whole pixels from the box's corner, so the corner goes on one too.
+    const Vec2 corner = rect.min + painter.SnapOffset(rect.min);
     const Color tint = Tint();
     const Color text = GetColor();
     CanvasSystem& system = CanvasSystem::Instance();
@@ -153,7 +178,7 @@ void Label::Paint(GraphicPainter& painter) {
         } else if (quad.color) {
             color = quad.color->WithAlpha(quad.color->a * text.a);
         }
-        const Rect place{rect.min + quad.place.min, quad.place.size};
+        const Rect place{corner + quad.place.min, quad.place.size};
         const Rect uv = Rect::FromCorners({quad.uvLowerLeft.x, quad.uvUpperRight.y},
                                           {quad.uvUpperRight.x, quad.uvLowerLeft.y});
         painter.AddRect(place, uv, color * tint);

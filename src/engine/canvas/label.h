@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,9 +34,16 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text);
 
-    /// The language that chooses fonts and line breaks, such as "en", "zh-Hant" or "ar".
+    /// The language that chooses fonts and line breaks, such as "en", "zh-Hant" or "ar"; empty
+    /// for the player's, which `SetPlayerLanguage` sets for every label that has none.
     const std::string& Language() const { return m_style.language; }
     void SetLanguage(std::string_view language);
+    static void SetPlayerLanguage(std::string_view language);
+    static const std::string& PlayerLanguage();
+    /// Counts the changes of the player's language, so that canvases set their text anew.
+    static std::uint32_t PlayerLanguageRevision();
+
+    Label() { m_style.language.clear(); }
 
     /// In canvas units; with best fit, the largest size.
     float FontSize() const { return m_fontSize; }
@@ -97,6 +105,7 @@ private:
     mutable std::shared_ptr<const TextLayout> m_layout;
     mutable Vec2 m_layoutBox{-1};
     mutable float m_layoutDensity = 0;
+    mutable std::uint32_t m_layoutLanguage = 0;
 };
 
 }  // namespace plume

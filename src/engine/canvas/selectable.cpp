@@ -1,5 +1,7 @@
 #include "engine/canvas/selectable.h"
 
+#include <vector>
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/pointer_event.h"
@@ -50,22 +52,45 @@ Selectable::State Selectable::EvaluateState() const {
     return State::Normal;
 }
 
+namespace {
+
+struct Sunk {
+    const Node* node;
+    const Selectable* by;
+    float depth;
+};
+
+/// The nodes that are drawn lower now: a few at most, one a finger.
+std::vector<Sunk>& SunkNodes() {
+    static std::vector<Sunk> sunk;
+    return sunk;
+}
+
+std::uint32_t g_sinkRevision = 0;
+
+}  // namespace
+
+Vec2 Selectable::SinkOffsetOf(const Node& node) {
+    float depth = 0;
+    for (const Sunk& sunk : SunkNodes()) {
+        if (sunk.node == &node) depth += sunk.depth;
+    }
+    return {0, -depth};
+}
+
+std::uint32_t Selectable::SinkRevision() {
+    return g_sinkRevision;
+}
+
 void Selectable::ApplySink(bool sunk) {
     const float wanted = sunk ? sinkDepth : 0;
-    Node& target = SinkTarget();
-    if (Node* before = m_sunkNode.Get(); before && before != &target && m_sunkBy != 0) {
-        before->SetAnchoredPosition(before->AnchoredPosition() + Vec2(0, m_sunkBy));
-        m_sunkBy = 0;
-    }
-    m_sunkNode = target;
-    const float change = wanted - m_sunkBy;
-    if (change == 0) return;
-    if (target.HasRect()) {
-        target.SetAnchoredPosition(target.AnchoredPosition() - Vec2(0, change));
-    } else {
-        target.SetLocalPosition(target.LocalPosition() - Vec3(0, change, 0));
-    }
+    const Node* target = sunk ? &SinkTarget() : nullptr;
+    if (wanted == m_sunkBy && target == m_sunkNode.Get()) return;
+    std::erase_if(SunkNodes(), [this](const Sunk& entry) { return entry.by == this; });
+    if (target && wanted != 0) SunkNodes().push_back({target, this, wanted});
     m_sunkBy = wanted;
+    m_sunkNode = const_cast<Node*>(target);
+    ++g_sinkRevision;
 }
 
 void Selectable::ShowState(State state, bool instant) {
@@ -89,6 +114,9 @@ void Selectable::ShowState(State state, bool instant) {
     if (transition == Transition::Sink) {
         ApplySink(state == State::Pressed);
         tint = state == State::Disabled ? colors.disabled : kWhite;
+        if (auto* image = dynamic_cast<SpriteImage*>(graphic); image && sprites.pressed) {
+            image->SetSprite(state == State::Pressed ? sprites.pressed : m_normalSprite);
+        }
     }
     if (transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<SpriteImage*>(graphic)) {

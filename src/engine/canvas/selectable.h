@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/canvas/event_handlers.h"
@@ -21,7 +22,9 @@ enum class Transition {
     ColorTint,
     /// Gives the target image the sprite of the state.
     SpriteSwap,
-    /// Moves the target node down by `sinkDepth` while pressed, and back up.
+    /// Draws the target node and all below it `sinkDepth` lower while pressed, with the pressed
+    /// sprite if there is one. Only the picture sinks: the rectangles stay, so layouts keep
+    /// their places and the press stays over its target.
     Sink,
 };
 
@@ -73,6 +76,10 @@ public:
     void SetTargetGraphic(Ref<Graphic> graphic);
     /// The node that sinks; the target graphic's by default.
     Node& SinkTarget() const;
+    /// How far a node is drawn from its place by a pressed control, in its own units.
+    static Vec2 SinkOffsetOf(const Node& node);
+    /// Counts the changes of what sinks, so that canvases draw them anew.
+    static std::uint32_t SinkRevision();
 
     State CurrentState() const { return m_shownState; }
     bool IsPressed() const { return m_pressed; }

@@ -13,8 +13,10 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/linear_layout_group.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/screen_rect.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/sprite_image.h"
+#include "engine/content/resources.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_atlas.h"
@@ -161,6 +163,106 @@ TEST(CanvasPicture, APopupWithAButtonAClockAndAList) {
     EXPECT_GT(empty >> 8 & 0xFF, 0x80u);
     // Nothing of the list is drawn below its window.
     EXPECT_EQ(ScreenPixel(image, 375 + 110, 667 + 490 - 230 - 140) >> 8, 0xFFF4DCu);
+}
+
+/// The same screen in the kit's own drawings, as the game's forms use them.
+TEST(CanvasPicture, TheKitsDrawingsSliceAndFill) {
+    CanvasWorld world;
+    try {
+        Renderer::Instance().Attach(OpenOffscreenContext());
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const std::shared_ptr<SpriteAtlas> kit = Resources::Load<SpriteAtlas>("Atlas/UI");
+    ASSERT_TRUE(kit);
+    const auto sprite = [&](const char* name) {
+        std::shared_ptr<const Sprite> found = kit->Find(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    };
+    const Color brown = Color::FromHex(0x6B3E1E);
+    const Ref<Node> canvas = CanvasWorld::MakeCanvas("Popup");
+    const Ref<Node> back = Node::Create("Backdrop", canvas);
+    back->SetAnchors({0, 0}, {1, 1});
+    back->SetSizeDelta({0, 0});
+    back->AddComponent<SpriteImage>()->SetSprite(
+        Resources::Load<SpriteAtlas>("Atlas/home")->Find("backdrop"));
+    const Ref<Node> dimmer = Node::Create("Dimmer", canvas);
+    dimmer->SetAnchors({0, 0}, {1, 1});
+    dimmer->SetSizeDelta({0, 0});
+    dimmer->AddComponent<SpriteImage>()->SetColor(kBlack.WithAlpha(0.45F));
+
+    const Ref<Node> panel = CanvasWorld::Box("Panel", canvas, {0.5F, 0.5F}, {0, -20}, {640, 900});
+    const Ref<SpriteImage> frame = panel->AddComponent<SpriteImage>();
+    frame->SetSprite(sprite("panel"));
+    frame->SetType(ImageType::Sliced);
+    const Ref<Node> ribbon = CanvasWorld::Box("Ribbon", panel, {0.5F, 1}, {0, 0}, {560, 150});
+    const Ref<SpriteImage> band = ribbon->AddComponent<SpriteImage>();
+    band->SetSprite(sprite("ribbon"));
+    band->SetType(ImageType::Sliced);
+    const Ref<Node> title = CanvasWorld::Box("Title", ribbon, {0.5F, 0.5F}, {0, 10}, {440, 90});
+    AddLabel(title, "Daily Reward", 52, kWhite, brown, 4);
+
+    const Ref<Node> clock = CanvasWorld::Box("Clock", panel, {0.5F, 1}, {-160, -250}, {180, 180});
+    clock->AddComponent<SpriteImage>()->SetSprite(sprite("icon_clock"));
+    clock->GetComponent<SpriteImage>()->SetColor(kWhite.WithAlpha(0.35F));
+    const Ref<Node> hand = CanvasWorld::Box("Fill", clock, {0.5F, 0.5F}, {0, 0}, {180, 180});
+    const Ref<SpriteImage> fill = hand->AddComponent<SpriteImage>();
+    fill->SetSprite(sprite("icon_clock"));
+    fill->SetType(ImageType::Filled);
+    fill->SetFillOrigin(FillOrigin::Top);
+    fill->SetFillAmount(0.7F);
+
+    const Ref<Node> view = CanvasWorld::Box("List", panel, {0.5F, 1}, {110, -270}, {320, 300});
+    view->AddComponent<RectMask>();
+    const Ref<Node> content = Node::Create("Content", view);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5F, 1});
+    content->SetSizeDelta({0, 6 * 90});
+    auto rows = content->AddComponent<VerticalLayoutGroup>();
+    rows->spacing = 10;
+    const char* icons[] = {"icon_coin", "icon_heart", "icon_star",
+                           "icon_coin", "icon_heart", "icon_star"};
+    const char* counts[] = {"x 500", "x 3", "x 12", "x 1500", "x 5", "x 30"};
+    for (int i = 0; i < 6; ++i) {
+        const Ref<Node> row = Node::Create("Row", content);
+        const Ref<SpriteImage> pill = row->AddComponent<SpriteImage>();
+        pill->SetSprite(sprite("pill"));
+        pill->SetType(ImageType::Sliced);
+        const Ref<Node> icon = CanvasWorld::Box("Icon", row, {0, 0.5F}, {45, 0}, {70, 70});
+        icon->AddComponent<SpriteImage>()->SetSprite(sprite(icons[i]));
+        const Ref<Node> count = Node::Create("Count", row);
+        count->SetAnchors({0, 0}, {1, 1});
+        count->SetOffsets({90, 0}, {-20, 0});
+        AddLabel(count, counts[i], 38, kWhite, brown, 3)->SetAlignment(TextAnchor::MiddleLeft);
+    }
+    const Ref<ScrollRect> scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    Layouts::Apply();
+    scroll->SetVerticalNormalizedPosition(0.6F);
+
+    const Ref<Node> button = CanvasWorld::Box("Play", panel, {0.5F, 0}, {0, 140}, {400, 150});
+    const Ref<SpriteImage> face = button->AddComponent<SpriteImage>();
+    face->SetSprite(sprite("button_green"));
+    face->SetType(ImageType::Sliced);
+    button->AddComponent<Button>()->sprites.pressed = sprite("button_green_pressed");
+    const Ref<Node> caption = Node::Create("Label", button);
+    caption->SetAnchors({0, 0}, {1, 1});
+    caption->SetOffsets({20, 10}, {-20, 0});
+    AddLabel(caption, "Collect", 60, kWhite, Color::FromHex(0x1F5A1E), 5);
+
+    // A finger holds the button down, so it is drawn sunk onto its lip.
+    world.Frame();
+    world.Push(PointerInput::Phase::Down, ScreenRect::Bounds(*button).Center());
+    world.Frames(2);
+    const Image image = Renderer::Instance().DrawScreen();
+    if (const char* folder = std::getenv("PLUME_PICTURES")) {
+        WritePng(std::filesystem::path(folder) / "canvas_kit.png", image);
+    }
+    // The green of the button reaches its middle, past the slices' borders.
+    const std::uint32_t middle = ScreenPixel(image, 375 - 150, 667 - 20 - 450 + 140);
+    EXPECT_GT(middle >> 16 & 0xFF, middle >> 24 & 0xFF);
 }
 
 }  // namespace

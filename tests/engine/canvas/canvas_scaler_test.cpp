@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/screen_rect.h"
+#include "engine/canvas/sprite_image.h"
+#include "engine/render/camera.h"
 #include "canvas_world.h"
 
 namespace plume {
@@ -79,6 +82,43 @@ TEST(CanvasScaler, ExpandAndShrinkKeepTheReferenceInsideOrAround) {
     scaler.scaleMode = ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 3;
     EXPECT_EQ(scaler.ScaleFor({1080, 2400}), 3);
+}
+
+}  // namespace
+}  // namespace plume
+
+namespace plume {
+namespace {
+
+TEST(CanvasCameraMode, AFormSeenByTheUiCameraLiesWhereAnOverlayWould) {
+    CanvasWorld world({1080, 2400});
+    // As the form manager sets it up: a root far from the origin, an orthographic camera in it,
+    // and the form's canvas 500 in front of the camera.
+    const Ref<Node> root = Node::Create("UIRoot");
+    root->SetLocalPosition({1000, 1000, 1000});
+    const Ref<Node> eye = Node::Create("UICamera", root);
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->projection = Projection::Orthographic;
+    camera->orthographicSize = 5;
+    const Ref<Node> form = CanvasWorld::MakeCanvas("Form");
+    form->SetParent(root);
+    Canvas& canvas = *form->GetComponent<Canvas>();
+    canvas.SetMode(RenderMode::ScreenCamera);
+    canvas.SetCamera(camera);
+    canvas.SetPlaneDistance(500);
+    const Ref<Node> pause = CanvasWorld::Box("Pause", form, {1, 1}, {-70, -70}, {96, 96});
+    pause->AddComponent<SpriteImage>();
+    canvas.Refresh();
+
+    const Rect onScreen = ScreenRect::Bounds(*pause);
+    EXPECT_NEAR(onScreen.min.x, 1080 - 118 * 1.44F, 0.05F);
+    EXPECT_NEAR(onScreen.min.y, 2400 - 118 * 1.44F, 0.05F);
+    EXPECT_NEAR(onScreen.size.x, 96 * 1.44F, 0.05F);
+    EXPECT_NEAR(form->Position().z, 1500, 1e-3F);
+    EXPECT_EQ(EventSystem::Instance().RaycastTop(onScreen.Center()).node, pause);
+    // Flattened in depth, as a popup's spring may leave it, it is still hit.
+    pause->SetLocalScale({1, 1, 0});
+    EXPECT_EQ(EventSystem::Instance().RaycastTop(onScreen.Center()).node, pause);
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ TEST_F(InputFieldTest, AClickFocusesItAndTypingFillsIt) {
     EXPECT_EQ(field->Text(), "Zoë你好b");
     EXPECT_EQ(changes.back(), "Zoë你好b");
 
+    // A drag from the start across selects, and typing replaces the selection.
+    const float left = 175 + 10 + 1;
+    world.Push(PointerInput::Phase::Down, {left, 700});
+    world.Frame();
+    world.Push(PointerInput::Phase::Move, {left + 300, 700});
+    world.Push(PointerInput::Phase::Up, {left + 300, 700});
+    world.Frame();
+    EXPECT_EQ(field->SelectionAnchor(), 0u);
+    EXPECT_EQ(field->CaretPosition(), field->Text().size());
+    Type("Ann");
+    EXPECT_EQ(field->Text(), "Ann");
+
     // A press elsewhere ends the editing.
     world.Tap({100, 100});
     EXPECT_FALSE(field->IsFocused());

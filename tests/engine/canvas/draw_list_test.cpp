@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/raw_image.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/sprite_atlas.h"
@@ -35,6 +39,14 @@ protected:
         image->SetType(ImageType::Sliced);
         title = CanvasWorld::Box("Title", panel, {0.5F, 1}, {0, -60}, {400, 80});
         title->AddComponent<Label>()->SetText("Settings");
+        // Controls that tick and glide, standing still.
+        const Ref<Node> close = CanvasWorld::Box("Close", panel, {1, 1}, {-40, -40}, {88, 88});
+        close->AddComponent<SpriteImage>();
+        close->AddComponent<Button>();
+        const Ref<Node> list = CanvasWorld::Box("List", panel, {0.5F, 0.5F}, {0, -100}, {400, 300});
+        const Ref<Node> rows = CanvasWorld::Box("Rows", list, {0.5F, 1}, {0, 0}, {400, 900});
+        rows->SetPivot({0.5F, 1});
+        list->AddComponent<ScrollRect>()->content = rows;
         world.Frames(3);
     }
 
@@ -51,6 +63,10 @@ TEST_F(DrawListTest, ItIsMadeAgainOnlyWhenSomethingChanged) {
     ASSERT_GE(List().Runs().size(), 2u);
     EXPECT_EQ(List().Vertices().size() % 3, 0u);
     EXPECT_EQ(List().Runs()[0].vertexCount, 9u * 6);
+    // The mouse resting over the close button costs nothing either.
+    Input::Instance().Push(
+        PointerInput{PointerInput::Phase::Move, {700, 930}, PointerInput::kMouse});
+    world.Frames(3);
 
     std::uint32_t revision = List().Revision();
     int allocations = 0;
@@ -90,9 +106,39 @@ TEST_F(DrawListTest, MasksClipAndOverridingCanvasesDrawApart) {
     own->SetOverrideSorting(true);
     own->SetSortingOrder(5);
     world.Frame();
-    EXPECT_EQ(List().Runs().size(), 1u);
+    const std::shared_ptr<const Texture> glyphs = CanvasSystem::Instance().GlyphPage(0);
+    for (const CanvasDrawList::Run& run : List().Runs()) EXPECT_NE(run.texture, glyphs);
+    EXPECT_EQ(own->DrawList().Runs().front().texture, glyphs);
     EXPECT_EQ(own->DrawList().SortingOrder(), 5);
     EXPECT_GT(own->DrawList().Vertices().size(), 0u);
+}
+
+TEST_F(DrawListTest, ARawImageDrawsItsPartOfATextureAndAHiddenMaskOnlyClips) {
+    const Ref<Node> picture = CanvasWorld::Box("Picture", canvas, {0, 0}, {100, 100}, {100, 50});
+    const Ref<RawImage> raw = picture->AddComponent<RawImage>();
+    const auto texture = std::make_shared<Texture>(IVec2{8, 8}, PixelFormat::Rgba8);
+    raw->SetTexture(texture);
+    raw->SetUvRect({{0.5F, 0}, {0.5F, 0.25F}});
+    world.Frame();
+    const CanvasDrawList::Run& run = List().Runs().back();
+    EXPECT_EQ(run.texture, texture);
+    ASSERT_EQ(run.vertexCount, 6u);
+    // The quad's upper left corner shows the part's upper left corner.
+    Vec2 upperLeftUv{1};
+    for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
+        const Vertex2D& vertex = List().Vertices()[run.firstVertex + i];
+        if (vertex.position == Vec2(50, 125)) upperLeftUv = vertex.uv;
+    }
+    EXPECT_EQ(upperLeftUv, Vec2(0.5F, 0));
+    raw->SetNativeSize();
+    EXPECT_EQ(picture->LocalRect().size, Vec2(4, 2));
+
+    // A mask that hides its own graphic still clips what lies below it.
+    const std::size_t before = List().Vertices().size();
+    panel->AddComponent<Mask>()->showMaskGraphic = false;
+    world.Frame();
+    EXPECT_EQ(List().Vertices().size(), before - 9 * 6);
+    EXPECT_TRUE(List().Runs().front().clip.has_value());
 }
 
 }  // namespace

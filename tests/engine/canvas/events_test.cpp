@@ -120,14 +120,18 @@ TEST_F(EventsTest, FingersArePointersOfTheirOwn) {
     world.Push(PointerInput::Phase::Down, {200, 600}, 0);
     world.Push(PointerInput::Phase::Down, {500, 600}, 1);
     world.Frame();
-    // The buttons sink while held.
-    EXPECT_EQ(a->AnchoredPosition().y, 600 - 8);
+    // The buttons sink while held: drawn lower, while their rectangles stay.
+    EXPECT_EQ(Selectable::SinkOffsetOf(*a), Vec2(0, -8));
+    EXPECT_EQ(a->AnchoredPosition().y, 600);
     world.Push(PointerInput::Phase::Up, {500, 600}, 1);
     world.Push(PointerInput::Phase::Up, {200, 600}, 0);
     world.Frame();
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 1);
-    EXPECT_EQ(a->AnchoredPosition().y, 600);
+    EXPECT_EQ(Selectable::SinkOffsetOf(*a), Vec2(0));
+    // A press at the very top edge is still over the button when it lets go.
+    world.Tap({200, 699});
+    EXPECT_EQ(clicksA, 2);
 }
 
 TEST_F(EventsTest, WhatCanBeHit) {
@@ -181,6 +185,36 @@ TEST_F(EventsTest, TheTopmostCanvasIsHitFirst) {
     EXPECT_EQ(events.RaycastTop({300, 600}).node->Name(), "Low");
     canvas->GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(events.RaycastTop({300, 600}).node, high);
+}
+
+}  // namespace
+}  // namespace plume
+
+namespace plume {
+namespace {
+
+TEST(EventSystemSwitch, AClickThatSwitchesInputOffEndsThePressesCleanly) {
+    CanvasWorld world;
+    const Ref<Node> canvas = CanvasWorld::MakeCanvas("Canvas");
+    const Ref<Node> node = CanvasWorld::Box("Close", canvas, {0, 0}, {300, 600}, {200, 200});
+    node->AddComponent<SpriteImage>();
+    const Ref<Button> button = node->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add({kNoOwner, [&] {
+                             ++clicks;
+                             EventSystem::Instance().SetEnabled(false);
+                         }});
+    // A second finger is down on the button when the first one clicks it.
+    world.Push(PointerInput::Phase::Down, {300, 600}, 1);
+    world.Frame();
+    world.Tap({300, 600}, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->IsPressed());
+    world.Push(PointerInput::Phase::Up, {300, 600}, 1);
+    world.Frame();
+    EventSystem::Instance().SetEnabled(true);
+    world.Tap({300, 600}, 0);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

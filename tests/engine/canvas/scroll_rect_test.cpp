@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/screen_rect.h"
 #include "engine/canvas/scrollbar.h"
 #include "engine/canvas/sprite_image.h"
 #include "canvas_world.h"
@@ -86,6 +87,8 @@ TEST_F(ScrollRectTest, TheWheelAndTheScrollbarMoveIt) {
     const Ref<Node> bar = CanvasWorld::Box("Bar", canvas, {0, 0}, {700, 667}, {20, 300});
     const Ref<Node> handle = Node::Create("Handle", bar);
     handle->SetOffsets({0, 0}, {0, 0});
+    bar->AddComponent<SpriteImage>();
+    handle->AddComponent<SpriteImage>();
     const Ref<Scrollbar> scrollbar = bar->AddComponent<Scrollbar>();
     scrollbar->handleRect = handle;
     scrollbar->direction = ScrollbarDirection::BottomToTop;
@@ -95,6 +98,18 @@ TEST_F(ScrollRectTest, TheWheelAndTheScrollbarMoveIt) {
     EXPECT_NEAR(scrollbar->Value(), 1 - 80.0F / 700, 1e-4F);
     scrollbar->SetValue(0);
     EXPECT_NEAR(content->AnchoredPosition().y, 700, 1e-3F);
+
+    // Dragging the handle from the bottom of the bar to its middle shows the middle.
+    world.Frame();
+    const Rect grip = ScreenRect::Bounds(*handle);
+    world.Push(PointerInput::Phase::Down, grip.Center());
+    world.Frame();
+    world.Push(PointerInput::Phase::Move, grip.Center() + Vec2(0, 105));
+    world.Frame();
+    world.Push(PointerInput::Phase::Up, grip.Center() + Vec2(0, 105));
+    world.Frame();
+    EXPECT_NEAR(scrollbar->Value(), 0.5F, 1e-3F);
+    EXPECT_NEAR(content->AnchoredPosition().y, 350, 0.5F);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/object.h"
-#include "loopback.h"
+#include "support/loopback.h"
 #include "support/test_engine.h"
 
 namespace plume {

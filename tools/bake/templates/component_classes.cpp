@@ -2,7 +2,10 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/core/framework_components.h"
+#include "platform/platform_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "app/app_components.h"
 
 namespace plume::bake {
@@ -12,6 +15,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
+    RegisterPlatformComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     // The program's own, such as the framework component that the first scene carries.
     RegisterAppComponents(registry);
 }
