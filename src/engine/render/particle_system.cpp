@@ -54,7 +54,9 @@ void ParticleSystem::Play() {
     m_waking = false;
     if (IsEmitting()) return;
     if (!IsAlive()) {
-        m_random = RandomGenerator(seed);
+        // Copies of one effect, and one effect played again, differ; a run repeats exactly.
+        const std::uint64_t identity = static_cast<std::uint32_t>(InstanceId());
+        m_random = RandomGenerator(std::uint64_t{seed} << 32 ^ identity << 12 ^ m_plays++);
         m_particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     }
     m_playing = true;

@@ -138,7 +138,8 @@ public:
     int sortingOrder = 0;
     /// Empty: that of the canvas above, or none.
     Ref<Camera> camera;
-    /// Seeds the generator at every `Play` from a stop, so that an effect looks the same each time.
+    /// Seeds the generator at every `Play` from a stop, mixed with the system's identity and how
+    /// often it has played, so that copies of an effect differ and a run of the game repeats.
     std::uint32_t seed = 1;
 
     /// Starts a cycle; a system that is already playing goes on as it is.
@@ -203,6 +204,7 @@ private:
     /// Fractions of a particle owed to the rate.
     float m_owed = 0;
     int m_cycle = 0;
+    std::uint32_t m_plays = 0;
     bool m_built = false;
     /// Enabled, with `playOnAwake` still to be read.
     bool m_waking = false;

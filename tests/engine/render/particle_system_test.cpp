@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/failure.h"
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
@@ -89,24 +90,41 @@ TEST_F(Particles, LoopingRepeatsBurstsWithinItsStore) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
-TEST_F(Particles, ChanceIsItsOwnAndRepeatsBySeed) {
-    const auto positions = [&](std::uint32_t seed) {
-        const Ref<ParticleSystem> system = Quiet();
-        system->shape = EmitShape::Sphere;
-        system->startSpeed = {1, 3};
-        system->bursts = {{0, 8}};
-        system->seed = seed;
-        system->Play();
-        system->Simulate(0.5F);
-        std::vector<Vec3> at;
-        for (const auto& particle : system->Particles()) at.push_back(particle.position);
-        system->GetNode().Destroy();
-        return at;
-    };
-    const std::vector<Vec3> first = positions(7);
+std::vector<Vec3> Burst(ParticleSystem& system) {
+    system.Stop(true);
+    system.Play();
+    system.Simulate(0.5F);
+    std::vector<Vec3> at;
+    for (const auto& particle : system.Particles()) at.push_back(particle.position);
+    return at;
+}
+
+TEST_F(Particles, CopiesAndReplaysDiffer) {
+    const Ref<ParticleSystem> system = Quiet();
+    system->shape = EmitShape::Sphere;
+    system->startSpeed = {1, 3};
+    system->bursts = {{0, 8}};
+    const Ref<ParticleSystem> copy = system->GetNode().Clone()->GetComponent<ParticleSystem>();
+    const std::vector<Vec3> first = Burst(*system);
     EXPECT_EQ(first.size(), 8u);
-    EXPECT_EQ(first, positions(7));
-    EXPECT_NE(first, positions(8));
+    EXPECT_NE(first, Burst(*copy));
+    EXPECT_NE(first, Burst(*system));
+}
+
+TEST(ParticleChance, NeverChangesTheGamesOwnDraws) {
+    const auto nextDraw = [](bool withEffects) {
+        TestEngine engine(5);
+        if (withEffects) {
+            const Ref<ParticleSystem> system = Quiet();
+            system->shape = EmitShape::Sphere;
+            system->startSpeed = {1, 3};
+            system->rateOverTime = 100;
+            system->Play();
+        }
+        engine.Frames(30);
+        return Random::Range(0, 1'000'000);
+    };
+    EXPECT_EQ(nextDraw(true), nextDraw(false));
 }
 
 TEST_F(Particles, WorldParticlesStayBehindAMovingNode) {
