@@ -56,7 +56,7 @@ public:
     static void CloseSplash();
     /// The phone's state, as Java reports it.
     static std::string ReadtPhoneState();
-    /// Pauses come as notices instead.
+    /// Always false: the game hears of pauses through the notices instead.
     static bool isAppActivityPause() { return false; }
     /// Shows a dialog with one button; Java calls `onOkClick` on its own thread once the
     /// player has pressed it.
