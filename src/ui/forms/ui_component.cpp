@@ -47,7 +47,8 @@ void CUIComponent::SetBelongedList(Ref<CUIList> belongedListScript, int index) {
 }
 
 void CUIComponent::InitializeComponent(Node& root) {
-    for (const Ref<CUIComponent>& widget : root.GetComponentsInChildren<CUIComponent>(Search::All)) {
+    for (const Ref<CUIComponent>& widget :
+         root.GetComponentsInChildren<CUIComponent>(Search::All)) {
         if (widget) widget->Initialize(myForm.Get());
     }
 }

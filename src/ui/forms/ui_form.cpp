@@ -185,8 +185,7 @@ bool CUIForm::TurnToClosed(bool /*ignoreFadeOut*/) {
     m_isNeedClose = false;
     m_isClosed = true;
     if (EventRouter::HasInstance()) {
-        EventRouter::Instance()->BroadCastEvent<std::string>(UIEventID::UI_FORM_CLOSED,
-                                                             m_formPath);
+        EventRouter::Instance()->BroadCastEvent<std::string>(UIEventID::UI_FORM_CLOSED, m_formPath);
     }
     return true;
 }
@@ -352,13 +351,15 @@ void CUIForm::RemoveUIComponent(CUIComponent& uiComponent) {
 }
 
 void CUIForm::InitializeComponent(Node& root) {
-    for (const Ref<CUIComponent>& widget : root.GetComponentsInChildren<CUIComponent>(Search::All)) {
+    for (const Ref<CUIComponent>& widget :
+         root.GetComponentsInChildren<CUIComponent>(Search::All)) {
         if (widget) widget->Initialize(this);
     }
 }
 
 void CUIForm::UnInitializeComponent(Node& root) {
-    for (const Ref<CUIComponent>& widget : root.GetComponentsInChildren<CUIComponent>(Search::All)) {
+    for (const Ref<CUIComponent>& widget :
+         root.GetComponentsInChildren<CUIComponent>(Search::All)) {
         if (widget) widget->UnInitialize();
     }
 }

@@ -23,7 +23,6 @@ class GraphicRaycaster;
 class OrvelGraphicRaycaster;
 class SpriteImage;
 
-
 /// The thousands of a form's sorting order.
 enum class enFormPriority {
     Priority0,

@@ -56,8 +56,8 @@ void CUIManager::ApplyCameraViewport() {
     if (m_uiCamera) m_uiCamera->viewport = Rect{{0, 0}, {1, 1}};
 }
 
-CUIForm* CUIManager::OpenForm(std::string_view formPath, bool useFormPool,
-                              bool useCameraRenderMode, bool bReopen) {
+CUIForm* CUIManager::OpenForm(std::string_view formPath, bool useFormPool, bool useCameraRenderMode,
+                              bool bReopen) {
     CUIForm* form = GetUnClosedForm(formPath);
     if (form) {
         if (bReopen && form->m_isSingleton) {
@@ -240,10 +240,9 @@ void CUIManager::ProcessFormList(bool sort, bool handleInputAndHide) {
     if (sort) {
         std::erase_if(m_forms, [](const Ref<CUIForm>& form) { return !form; });
         // Stable, so that forms of one order keep the order in which they were opened.
-        std::stable_sort(m_forms.begin(), m_forms.end(),
-                         [](const Ref<CUIForm>& a, const Ref<CUIForm>& b) {
-                             return a->CompareTo(*b) < 0;
-                         });
+        std::stable_sort(
+            m_forms.begin(), m_forms.end(),
+            [](const Ref<CUIForm>& a, const Ref<CUIForm>& b) { return a->CompareTo(*b) < 0; });
         const std::vector<Ref<CUIForm>> forms = m_forms;
         for (const Ref<CUIForm>& form : forms) {
             if (form) form->SetDisplayOrder(OpenOrderOf(form->GetSequence()));
@@ -283,13 +282,15 @@ void CUIManager::UpdateFormRaycaster() {
 }
 
 int CUIManager::OpenOrderOf(int sequence) const {
-    const auto found = std::find(m_existFormSequences.begin(), m_existFormSequences.end(), sequence);
+    const auto found =
+        std::find(m_existFormSequences.begin(), m_existFormSequences.end(), sequence);
     if (found == m_existFormSequences.end()) return 0;
     return static_cast<int>(found - m_existFormSequences.begin()) + 1;
 }
 
 void CUIManager::RemoveSequence(int sequence) {
-    const auto found = std::find(m_existFormSequences.begin(), m_existFormSequences.end(), sequence);
+    const auto found =
+        std::find(m_existFormSequences.begin(), m_existFormSequences.end(), sequence);
     if (found != m_existFormSequences.end()) m_existFormSequences.erase(found);
 }
 
@@ -376,8 +377,7 @@ Rect CUIManager::GetRect(const Node& go) const {
 
 std::string CUIManager::GetFormName(std::string_view formPath) {
     const std::size_t slash = formPath.rfind('/');
-    std::string_view name =
-        slash == std::string_view::npos ? formPath : formPath.substr(slash + 1);
+    std::string_view name = slash == std::string_view::npos ? formPath : formPath.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);

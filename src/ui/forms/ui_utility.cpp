@@ -36,8 +36,7 @@ CUIForm* GetFormScript(const Node& node) {
     return node.GetComponentInParents<CUIForm>().Get();
 }
 
-Vec2 Screen_To_Kord_LocalPoint(const Camera* /*uiCam*/, Vec2 screenPoint,
-                               const Node& canvasTrans) {
+Vec2 Screen_To_Kord_LocalPoint(const Camera* /*uiCam*/, Vec2 screenPoint, const Node& canvasTrans) {
     // The rectangle is seen through the camera of its own canvas, which is the UI camera.
     if (const std::optional<Vec2> local = ScreenRect::ToLocal(canvasTrans, screenPoint)) {
         return *local;
@@ -46,8 +45,7 @@ Vec2 Screen_To_Kord_LocalPoint(const Camera* /*uiCam*/, Vec2 screenPoint,
     return Vec2(0);
 }
 
-Vec3 Screen_To_Kord_WorldPoint(const Camera* /*uiCam*/, Vec2 screenPoint,
-                               const Node& canvasTrans) {
+Vec3 Screen_To_Kord_WorldPoint(const Camera* /*uiCam*/, Vec2 screenPoint, const Node& canvasTrans) {
     if (const std::optional<Vec2> local = ScreenRect::ToLocal(canvasTrans, screenPoint)) {
         return canvasTrans.LocalToWorld({local->x, local->y, 0});
     }
@@ -103,8 +101,9 @@ std::string StringReplace(std::string_view scrStr, std::span<const std::string> 
         }
         if (c == '{') {
             const std::size_t close = scrStr.find('}', i);
-            const std::string_view inside =
-                close == std::string_view::npos ? std::string_view() : scrStr.substr(i + 1, close - i - 1);
+            const std::string_view inside = close == std::string_view::npos
+                                                ? std::string_view()
+                                                : scrStr.substr(i + 1, close - i - 1);
             if (!inside.empty() && std::all_of(inside.begin(), inside.end(),
                                                [](char d) { return d >= '0' && d <= '9'; })) {
                 const std::size_t index = std::stoul(std::string(inside));

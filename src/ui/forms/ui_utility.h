@@ -49,7 +49,8 @@ void SetGameObjectLayer(const Ref<Node>& gameObject, int layer);
 /// have room for them all.
 template <class T>
 void GetComponentsInChildren(Node& node, std::span<Ref<T>> components, int& count) {
-    if (Ref<T> found = node.GetComponent<T>()) components[static_cast<std::size_t>(count++)] = found;
+    if (Ref<T> found = node.GetComponent<T>())
+        components[static_cast<std::size_t>(count++)] = found;
     for (int i = 0; i < node.ChildCount(); ++i) {
         GetComponentsInChildren(node.Child(i), components, count);
     }

@@ -98,7 +98,9 @@ protected:
     void FollowScreenSize();
 
 private:
-    bool UsesOwnTest() const { return CurrentTest() == Test::Items || CurrentTest() == Test::Tiles; }
+    bool UsesOwnTest() const {
+        return CurrentTest() == Test::Items || CurrentTest() == Test::Tiles;
+    }
     bool UsesTiles() const { return CurrentTest() == Test::Tiles; }
     void PlaceCanvas();
     Item* FindItem(const SpriteImage& image) const;

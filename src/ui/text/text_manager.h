@@ -43,8 +43,8 @@ public:
     std::string GetCombineText(std::string_view key1, std::string_view key2) const;
     std::string GetCombineText(std::string_view key1, std::string_view key2,
                                std::string_view key3) const;
-    std::string GetCombineText(std::string_view key1, std::string_view key2,
-                               std::string_view key3, std::string_view key4) const;
+    std::string GetCombineText(std::string_view key1, std::string_view key2, std::string_view key3,
+                               std::string_view key4) const;
 
 private:
     std::optional<DictionaryView<int, std::string>> m_textMap;

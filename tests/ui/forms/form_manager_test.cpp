@@ -176,8 +176,8 @@ TEST_F(FormManagerTest, APooledFormComesBackWithoutALoadAndWhateverItsCase) {
     EXPECT_EQ(Open("uiform/CANVAS_TOAST", false, false), toast);
     EXPECT_FALSE(toast->IsHided());
     EXPECT_EQ(static_cast<int>(toast->UIComponents().size()), widgets);
-    EXPECT_EQ(Heard(), (Log{"Toast:open", "Toast:close", "Toast:hide", "Toast:open",
-                            "Toast:appear"}));
+    EXPECT_EQ(Heard(),
+              (Log{"Toast:open", "Toast:close", "Toast:hide", "Toast:open", "Toast:appear"}));
     world.Frame();
     world.Tap({375, 667});
     EXPECT_EQ(Heard(), Log{"Toast:tap"});

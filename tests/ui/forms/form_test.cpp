@@ -46,8 +46,7 @@ protected:
         TapScreen::log.clear();
     }
 
-    CUIForm& Open(const std::string& path, const std::string& settings = "",
-                  bool camera = true) {
+    CUIForm& Open(const std::string& path, const std::string& settings = "", bool camera = true) {
         UiWorld::Template(path, TapForm("F", settings));
         return *UiWorld::Forms().OpenForm(path, false, camera, false);
     }
@@ -63,14 +62,11 @@ TEST_F(FormTest, TheSortingOrderComesFromOverlayPriorityAndAWrappingOpenOrder) {
         int openOrder;
         int expected;
     };
-    for (const Case& c : {Case{enFormPriority::Priority3, 1, 3010},
-                          Case{enFormPriority::Loading, 2, 10020},
-                          Case{enFormPriority::Priority0, 99, 990},
-                          Case{enFormPriority::Priority0, 100, 0},
-                          Case{enFormPriority::Priority0, 101, 10},
-                          Case{enFormPriority::Priority0, 123, 230}}) {
-        EXPECT_EQ(form.CalculateSortingOrder(c.priority, c.openOrder), c.expected)
-            << c.openOrder;
+    for (const Case& c :
+         {Case{enFormPriority::Priority3, 1, 3010}, Case{enFormPriority::Loading, 2, 10020},
+          Case{enFormPriority::Priority0, 99, 990}, Case{enFormPriority::Priority0, 100, 0},
+          Case{enFormPriority::Priority0, 101, 10}, Case{enFormPriority::Priority0, 123, 230}}) {
+        EXPECT_EQ(form.CalculateSortingOrder(c.priority, c.openOrder), c.expected) << c.openOrder;
     }
     CUIForm& overlay = Open("Canvas_Debug", "", false);
     EXPECT_EQ(overlay.GetSortingOrder(), 13020);
@@ -176,9 +172,8 @@ TEST_F(FormTest, ADeferredPositionHoldsForTwoAfterFrameUpdates) {
 TEST_F(FormTest, TurningClosedTellsTheRouterWithThePath) {
     std::vector<std::string> closed;
     EventRouter::Instance()->AddEventHandler<std::string>(
-        UIEventID::UI_FORM_CLOSED, {kNoOwner, [&](const std::string& path) {
-                                        closed.push_back(path);
-                                    }});
+        UIEventID::UI_FORM_CLOSED,
+        {kNoOwner, [&](const std::string& path) { closed.push_back(path); }});
     Open("UIForm/A").Close();
     EXPECT_TRUE(closed.empty());
     world.Frame();

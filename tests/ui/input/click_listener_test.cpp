@@ -69,7 +69,8 @@ TEST_F(ClickListenerTest, AnImageGetsAPlainTriggerAndAnEmptyNodeAnUnseenOne) {
     UIEventListener::RemoveOnClickListener(*empty, {owner, &Owner::Click});
     EXPECT_EQ(empty->GetComponents<UIEventTriggerBase>().size(), 1U);
     EXPECT_TRUE(unseen->OnClick.Empty());
-    UIEventListener::RemoveOnClickListener(*empty, {owner, &Owner::Click});  // never there: no change
+    UIEventListener::RemoveOnClickListener(*empty,
+                                           {owner, &Owner::Click});  // never there: no change
     world.Tap({375, 667});
     EXPECT_EQ(owner->heard.size(), 1U);
 }
