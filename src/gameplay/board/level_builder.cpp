@@ -88,13 +88,16 @@ void AddBody(Node& holder, Freeze frozen) {
 
 }  // namespace
 
-GamePlayCtrl& GamePlayCtrl::Intance() {
-    static GamePlayCtrl instance;
-    return instance;
-}
-
 GamePlayCtrl::GamePlayCtrl() = default;
-GamePlayCtrl::~GamePlayCtrl() = default;
+
+GamePlayCtrl::~GamePlayCtrl() {
+    // What this run made goes with it; the player's data outlives every run.
+    PlayerDataManger& data = PlayerDataManger::Instance();
+    data.PlatformCtrl = nullptr;
+    data.StrokeMaterial.reset();
+    data.TipsGo.clear();
+    data.AllScrencGo.clear();
+}
 
 void GamePlayCtrl::Init() {
     PlayerDataManger& data = PlayerDataManger::Instance();

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "engine/physics/collider.h"
 
 namespace plume {
@@ -22,10 +23,14 @@ class Template;
 /// spawn area and the slot row's platform. Each level it empties the board and the row, then
 /// lays out the tutorial grid (level 1) or drops three waves of items, one of each kind a wave,
 /// 100 ms apart, and announces when they have settled. It also counts what is left, makes the
-/// board's side of the win check and clears the board. Main thread only.
-class GamePlayCtrl final : public Object {
+/// board's side of the win check and clears the board. One lives for each run of the engine.
+/// Main thread only.
+class GamePlayCtrl final : public Service<GamePlayCtrl> {
 public:
-    static GamePlayCtrl& Intance();
+    static GamePlayCtrl& Intance() { return Instance(); }
+
+    GamePlayCtrl();
+    ~GamePlayCtrl() override;
 
     /// Layers: items still dropping, which taps do not see; and the tray's surfaces, which the
     /// fitting and drag rays look for.
@@ -90,9 +95,6 @@ public:
     int nowSw = 0;
 
 private:
-    GamePlayCtrl();
-    ~GamePlayCtrl() override;
-
     /// A holder with a copy of the model of the kind, on the board.
     Ref<Node> MakeItem(const std::string& theme, int kind, float modelScale);
     void OnWaveTimer(int sequence);

@@ -52,11 +52,6 @@ int KindOf(std::string_view keyName) {
 
 }  // namespace
 
-PlatformItemScale& PlatformItemScale::Instance() {
-    static PlatformItemScale instance;
-    return instance;
-}
-
 void PlatformItemScale::AddScaleToD() {
     for (const auto& [kind, stored] : kStoredScales) {
         ItemScale.emplace("Item_" + std::to_string(kind), stored);

@@ -8,6 +8,7 @@
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/service.h"
 #include "engine/tween/tween.h"
 
 namespace plume {
@@ -15,13 +16,10 @@ namespace plume {
 /// How an item shows in the slot row: the holder's scale there and its model's rotation, by holder
 /// name ("Item_" + kind) in the current theme, so that things of very different sizes look alike
 /// in the row; and the one spin that turns every row item together about the vertical axis.
-/// Main thread only.
-class PlatformItemScale final : public Object {
+/// One lives for each run of the engine. Main thread only.
+class PlatformItemScale final : public Service<PlatformItemScale> {
 public:
     using RotateCallback = Delegate<void(float)>;
-
-    /// The one instance, made on first use.
-    static PlatformItemScale& Instance();
 
     /// Degrees a second of the shared spin: half a turn every 2 s.
     static constexpr float kSpinDegrees = 180;
