@@ -46,6 +46,8 @@ constexpr float kCanvasWidth = 750;
 constexpr float kFitRayLength = 200;
 /// Height of the walls' middles: they reach from below the floor far above the heap.
 constexpr float kWallMiddleHeight = 19.26F;
+/// Units above the floor of the middle of an item at rest.
+constexpr float kItemMiddleHeight = 0.7F;
 /// The tutorial grid: units between neighbours, and its height over the board.
 constexpr float kGridPitch = 2;
 constexpr float kGridHeight = -4;
@@ -179,7 +181,16 @@ void GamePlayCtrl::BoxAdaptive() {
         Log::Info(fmt::format("智能消除：{},{}", upArt->AnchoredPosition().x * toPixels,
                               upArt->AnchoredPosition().y * toPixels));
     }
-    if (const std::optional<Vec3> upper = hit(upArt); upper && Container) {
+    // Items rest with their middles above the floor, and a raised point shows higher up: the
+    // far wall stands where the middle of an item against it shows at the anchor.
+    std::optional<Vec3> upper = hit(upArt);
+    if (upper && camera) {
+        const Ray ray = camera->ScreenPointToRay(upArt->AnchoredPosition() * toPixels);
+        if (ray.direction.y < 0) {
+            upper = ray.At((upper->y + kItemMiddleHeight - ray.origin.y) / ray.direction.y);
+        }
+    }
+    if (upper && Container) {
         if (const Ref<Node> wall = Container->Find("wall/wall4")) {
             wall->SetPosition({upper->x, kWallMiddleHeight, upper->z});
         }

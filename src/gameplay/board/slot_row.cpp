@@ -228,6 +228,13 @@ void PlatformCtrl::OnResyncTimer(int sequence) {
 void PlatformCtrl::ChackEliminate(PointCtrl& pointCtrl) {
     PlayerDataManger& data = PlayerDataManger::Instance();
     GamePlayCtrl& board = GamePlayCtrl::Intance();
+    // An undo may have taken the item back while it flew: its flight ends, but it lands nowhere.
+    const bool placed = std::any_of(AllPlaceGame.begin(), AllPlaceGame.end(),
+                                    [&](const Ref<PointCtrl>& p) { return p.Get() == &pointCtrl; });
+    if (!placed || m_undoing.Get() == &pointCtrl) {
+        isFlying = false;
+        return;
+    }
     if (!IsLanded(pointCtrl)) AllGameOnPlace.emplace_back(pointCtrl);
     if (AllPlaceGame.size() == 1 && board.GetLevelItemNum() <= kEliminateNumber) {
         data.eliminating = false;
