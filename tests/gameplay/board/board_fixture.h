@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,12 +76,14 @@ public:
         std::map<std::string, std::string> models;
         for (int kind = 1; kind <= 249; ++kind) {
             const float half = 0.45F + 0.15F * static_cast<float>(kind % 3) / 2;
+            constexpr std::array<const char*, 6> kColors{"#E8413C", "#3C8DE8", "#59C24B",
+                                                         "#FFB530", "#A45CE0", "#FF7FB0"};
             models[fmt::format("templates/ItemPrefab/default/Item_{}.json", kind)] = fmt::format(
                 R"({{ "name": "Item_{0}", "components": {{
-                      "RoundedSlab": {{ "size": [{1}, {1}, {1}], "radius": 0.2, "color": "#E8413C" }},
+                      "RoundedSlab": {{ "size": [{1}, {1}, {1}], "radius": 0.2, "color": "{3}", "topColor": "{3}", "gloss": 0.6 }},
                       "ConvexCollider": {{ "points": [[-{2},-{2},-{2}],[{2},-{2},-{2}],[-{2},{2},-{2}],
                         [{2},{2},-{2}],[-{2},-{2},{2}],[{2},-{2},{2}],[-{2},{2},{2}],[{2},{2},{2}]] }} }} }})",
-                kind, 2 * half, half);
+                kind, 2 * half, half, kColors[static_cast<std::size_t>(kind % 6)]);
         }
         MountFiles(models);
         root = Node::Create("GamePlayRoot");
