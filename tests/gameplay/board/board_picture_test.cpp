@@ -19,6 +19,8 @@ Image DrawBoard() {
     Renderer::Instance().Attach(OpenOffscreenContext());
     row.SendAll({0, 0, 1, 2});
     row.Run(0.5);
+    Row::board().SetComboText(0.6F, "Combo x2");
+    row.Frame();
     return Renderer::Instance().DrawScreen();
 }
 
