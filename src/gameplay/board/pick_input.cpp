@@ -1,5 +1,7 @@
 #include "gameplay/board/pick_input.h"
 
+#include <cmath>
+
 #include "engine/canvas/pointer_event.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -61,6 +63,26 @@ Ref<Node> TouchEvent::Pick(Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+std::optional<Vec2> TouchEvent::ReachPoint(const Ref<Node>& item) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!item || !camera) return std::nullopt;
+    const Vec3 middle = camera->WorldToScreenPoint(item->Position());
+    if (middle.z <= 0) return std::nullopt;
+    // Rings around the middle, out to about half an item's width on the screen.
+    constexpr int kRings = 3;
+    constexpr int kSpokes = 8;
+    constexpr float kRingPixels = 18;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        for (int spoke = 0; spoke < (ring == 0 ? 1 : kSpokes); ++spoke) {
+            const float angle = 2 * kPi * static_cast<float>(spoke) / kSpokes;
+            const Vec2 point = Vec2(middle) + kRingPixels * static_cast<float>(ring) *
+                                                  Vec2(std::cos(angle), std::sin(angle));
+            if (Pick(point) == item) return point;
+        }
+    }
+    return std::nullopt;
 }
 
 void TouchEvent::OnPointerDown(PointerEventData& event) {

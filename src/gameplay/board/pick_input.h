@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/canvas/event_handlers.h"
 #include "engine/core/math.h"
@@ -43,6 +44,9 @@ public:
 
     /// The item that the five-point pick finds at a screen point; empty for none.
     Ref<Node> Pick(Vec2 screenPoint);
+    /// A screen point at which a tap takes the item, if a finger can reach it at all: its middle
+    /// or a point around it that nothing else covers. For scripted players and tests.
+    std::optional<Vec2> ReachPoint(const Ref<Node>& item);
 
     Ref<Node> nowTuchGo;
     bool isLangTuoch = false;

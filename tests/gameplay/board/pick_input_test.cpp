@@ -67,6 +67,24 @@ TEST(PickInput, AHoldEnlargesAndTheReleaseSendsWhatLiesUnderIt) {
     EXPECT_NEAR(pressed->LocalScale().x, underRelease == pressed ? 0.5F : 1, 0.2F);
 }
 
+TEST(PickInput, EveryItemOnTopOfTheHeapCanBeReachedAndTappedThere) {
+    Touch touch;
+    int reached = 0;
+    for (const Ref<Node>& item : Row::Free()) {
+        const std::optional<Vec2> point = touch.input->ReachPoint(item);
+        if (!point) continue;
+        ++reached;
+        EXPECT_EQ(touch.input->Pick(*point), item);
+    }
+    EXPECT_GE(reached, 5) << "most of a small heap lies open";
+    const Ref<Node> item = Row::Free().front();
+    if (const std::optional<Vec2> point = touch.input->ReachPoint(item)) {
+        touch.Tap(*point);
+        ASSERT_EQ(Row::row().AllPlaceGame.size(), 1U);
+        EXPECT_EQ(&Row::row().AllPlaceGame[0]->GetNode(), item.Get());
+    }
+}
+
 TEST(PickInput, AReleaseOverTheRowSendsNothing) {
     Touch touch;
     touch.Tap(Touch::ScreenPointOf(Row::Free().front()));
