@@ -5,6 +5,7 @@
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "gameplay/board/board_components.h"
 #include "app/game_framework_impl.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     RegisterBoardComponents(registry);
     RegisterAppComponents(registry);
 }

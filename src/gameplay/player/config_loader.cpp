@@ -21,10 +21,6 @@ namespace plume {
 
 namespace {
 
-// Encrypted entries.
-constexpr std::string_view kLevelCopy = "local_level_config_json";
-constexpr std::string_view kRewardCopy = "local_reward_config_json";
-constexpr std::string_view kMergedVersion = "App_Version";
 // Plain entries.
 constexpr std::string_view kLevelCopyVersion = "localVersion";
 constexpr std::string_view kHostLevelsStored = "save_level_config_json";

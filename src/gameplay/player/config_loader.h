@@ -19,6 +19,10 @@ public:
     /// The built-in tables, scrambled with the setting "tables.key".
     static constexpr std::string_view kLevelResource = "Data/level";
     static constexpr std::string_view kRewardResource = "Data/reward";
+    /// The encrypted entries of the copies, and of the app version of the last reward merge.
+    static constexpr std::string_view kLevelCopy = "local_level_config_json";
+    static constexpr std::string_view kRewardCopy = "local_reward_config_json";
+    static constexpr std::string_view kMergedVersion = "App_Version";
 
     /// Loads the reward table, merging the built-in one in after an app update; at start, before
     /// the level table.

@@ -44,11 +44,11 @@ constexpr std::array<std::pair<std::string_view, std::int32_t RewardConfigDTO::*
 
 template <class Record>
 void ReadList(const Json& json, std::string_view name, std::vector<Record>& records) {
-    const std::vector<const Json*> elements = JsonMembers::Elements(json, name);
-    // A list that is missing or null reads as empty.
+    // A list that is missing or null leaves the field empty.
     if (JsonMembers::Find(json, name) == nullptr) return;
     records.clear();
-    for (const Json* element : elements) ReadJson(*element, records.emplace_back());
+    for (const Json* element : JsonMembers::Elements(json, name))
+        ReadJson(*element, records.emplace_back());
 }
 
 template <class Record>

@@ -129,15 +129,22 @@ public:
     static plume::Utile* Utile() { return plume::Utile::current.get(); }
     /// The slot row of the level under way.
     Ref<plume::PlatformCtrl> PlatformCtrl;
+    /// The lives manager, which the loading state makes; the setters of the lives tell it.
     std::unique_ptr<StrengthListener> strengthMgr;
+    /// Periods on the network's clock; the lives manager sets it up.
     std::optional<TimeUtile> timeUtile;
+    /// The loader of the tables, which the loading state makes.
     std::unique_ptr<LoadConigDataMrg> loadConigDataMrg;
+    /// The level table in use, and its records by level number.
     std::optional<plume::LevelConfigDTO> LevelConfigDTO;
     std::map<int, LevelData> LevelMap;
+    /// The reward table in use, and its scene map, which points into it.
     std::optional<plume::UserRewardConfigDTO> userRewardConfigDTO;
     RewardSceneMap RewardMap;
-    /// The row of the chest being opened, which the chest's screen grants and uses.
+    /// The row, or the sum of rows, of the chest being opened, which the chest's screen grants
+    /// and uses. Its owner, the main menu, keeps it while the chest is open.
     RewardConfigDTO* Level_Star_RewardConfigDTO = nullptr;
+    /// The last ranking list received; none before the first.
     std::optional<RankDTO> rankDTO;
     /// The outline of a pressed item.
     std::shared_ptr<Material> StrokeMaterial;

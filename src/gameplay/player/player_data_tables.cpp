@@ -87,7 +87,7 @@ RewardConfigDTO* PlayerDataManger::GetStarRewardConfig(int level) {
 void PlayerDataManger::CofigUseSucces(RewardConfigDTO& row) {
     --row.lifeLimit;
     if (userRewardConfigDTO)
-        PlayerPrefsMgr::Instance().SetString("local_reward_config_json",
+        PlayerPrefsMgr::Instance().SetString(LoadConigDataMrg::kRewardCopy,
                                              JsonHelper::ObjectToJson(*userRewardConfigDTO));
     Log::Info("档位使用成功：");
 }

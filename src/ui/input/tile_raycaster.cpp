@@ -187,7 +187,7 @@ void TileRaycaster::UpdateTiles() {
     }
 }
 
-void TileRaycaster::FollowScreenSize() {
+void TileRaycaster::UpdateTiles_Editor() {
     if (m_tiles.empty() || !UsesTiles()) return;
     if (Screen::Width() == m_screenWidth && Screen::Height() == m_screenHeight) return;
     m_screenWidth = Screen::Width();

@@ -95,7 +95,7 @@ protected:
     void Destroyed() override;
 
     /// Re-tiles from scratch when the screen has changed size, in the tile mode.
-    void FollowScreenSize();
+    void UpdateTiles_Editor();
 
 private:
     bool UsesOwnTest() const {
@@ -149,12 +149,18 @@ public:
     enum class RaycastMode { Vantor, Game, Game_tile };
     RaycastMode raycastMode = RaycastMode::Game;
 
+    /// Its name for the framework's hit test.
+    void CustomRaycast(const PointerEventData& pointer, std::vector<RaycastResult>& results,
+                       bool useTiles) {
+        Raycast2(pointer, results, useTiles);
+    }
+
     void Describe(Fields& fields) override;
 
 protected:
     Test CurrentTest() const override;
     void Started() override { InitializeAllItems(); }
-    void Tick() override { FollowScreenSize(); }
+    void Tick() override { UpdateTiles_Editor(); }
 };
 
 }  // namespace plume

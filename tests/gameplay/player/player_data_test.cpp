@@ -1,8 +1,10 @@
 #include "gameplay/player/player_data.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,20 +37,27 @@ protected:
         for (const std::string_view name :
              {KeyName::AddGoldeChanger, KeyName::StarChanger, KeyName::ToIllimitedTime,
               KeyName::Tips_Revoke_OutOfOrder_Changer}) {
-            EventDispatcher::AddMessageListener(
-                name, {kNoOwner, [this, name](const Notification& event) {
-                           std::string note(name);
-                           if (event.Data.has_value())
-                               note += " " + std::to_string(std::any_cast<int>(event.Data));
-                           notes.push_back(note);
-                       }});
+            const EventDispatcher::Listener listener{
+                kNoOwner, [this, name](const Notification& event) {
+                    std::string note(name);
+                    if (event.Data.has_value())
+                        note += " " + std::to_string(std::any_cast<int>(event.Data));
+                    notes.push_back(note);
+                }};
+            EventDispatcher::AddMessageListener(name, listener);
+            listeners.emplace_back(name, listener);
         }
     }
-    ~PlayerDataTest() override { data.strengthMgr.reset(); }
+    ~PlayerDataTest() override {
+        for (const auto& [name, listener] : listeners)
+            EventDispatcher::RemoveMessageListener(name, listener);
+        data.strengthMgr.reset();
+    }
 
     TestEngine engine;
     PlayerDataManger& data = PlayerDataManger::Instance();
     std::vector<std::string> notes;
+    std::vector<std::pair<std::string_view, EventDispatcher::Listener>> listeners;
 };
 
 TEST_F(PlayerDataTest, AFreshInstallIsAtLevelOneWithNothingAndEverythingSwitchedOn) {
@@ -97,9 +106,9 @@ TEST_F(PlayerDataTest, EachSetterStoresAtOnceAndAnnouncesOnlyWhatItShould) {
     };
     for (const Case& c : cases) {
         notes.clear();
-        (data.*c.set)(7);
+        std::invoke(c.set, data, 7);
         EXPECT_EQ(Prefs::GetInt(c.key), 7) << c.key;
-        EXPECT_EQ((data.*c.get)(), 7) << c.key;
+        EXPECT_EQ(std::invoke(c.get, data), 7) << c.key;
         EXPECT_EQ(notes, c.announced) << c.key;
     }
     // Announced also when the count stays as it was.
@@ -110,10 +119,11 @@ TEST_F(PlayerDataTest, EachSetterStoresAtOnceAndAnnouncesOnlyWhatItShould) {
 
 TEST_F(PlayerDataTest, ListenersReadTheNewValue) {
     int heard = -1;
-    EventDispatcher::AddMessageListener(
-        KeyName::AddGoldeChanger,
-        {kNoOwner, [&](const Notification&) { heard = PlayerDataManger::Instance().GameGold(); }});
+    const EventDispatcher::Listener listener{
+        kNoOwner, [&](const Notification&) { heard = PlayerDataManger::Instance().GameGold(); }};
+    EventDispatcher::AddMessageListener(KeyName::AddGoldeChanger, listener);
     data.GameGold(250);
+    EventDispatcher::RemoveMessageListener(KeyName::AddGoldeChanger, listener);
     EXPECT_EQ(heard, 250);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/tap_screen.h"
 #include "ui/ui_world.h"
+#include "support/allocation_counter.h"
 
 namespace plume {
 namespace {
@@ -222,6 +223,42 @@ TEST_F(FormManagerTest, AMissingTemplateOpensNothingAndTakesNoSequence) {
     CUIForm* a = Open("UIForm/A");
     EXPECT_EQ(a->GetSequence(), 1);
     EXPECT_EQ(a->GetSortingOrder(), 3010);
+}
+
+TEST_F(FormManagerTest, ClosingAllAtOnceSparesTheExceptedAndCanEmptyThePool) {
+    UiWorld::Template("UIForm/A", TapForm("A", ""));
+    UiWorld::Template("UIForm/B", TapForm("B", ""));
+    UiWorld::Template("UIForm/Canvas_Toast", TapForm("Toast", R"("m_isModal": false)"));
+    Open("UIForm/A");
+    Open("UIForm/B");
+    CUIForm* toast = Open("UIForm/Canvas_Toast", true, false);
+    UiWorld::Forms().CloseAllForm({"UIForm/B"}, true, false);
+    ASSERT_EQ(UiWorld::Forms().GetForms().size(), 1U);
+    EXPECT_EQ(UiWorld::Forms().GetForms()[0]->GetFormPath(), "UIForm/B");
+    EXPECT_EQ(UiWorld::Forms().GetForms()[0]->GetSortingOrder(), 3010);
+    ASSERT_EQ(UiWorld::Forms().GetPooledForms().size(), 1U);
+
+    UiWorld::Forms().CloseAllForm({}, true, true);
+    EXPECT_FALSE(UiWorld::Forms().HasForm());
+    EXPECT_TRUE(UiWorld::Forms().GetPooledForms().empty());
+    EXPECT_FALSE(toast->IsInitialized()) << "a form let go of by the pool is uninitialised";
+}
+
+TEST_F(FormManagerTest, FormsAtRestAllocateNothingInTheirFrameWork) {
+    UiWorld::Template("UIForm/A", TapForm("A", ""));
+    UiWorld::Template("UIForm/B", TapForm("B", R"("m_hideUnderForms": true)"));
+    UiWorld::Template("UIForm/Canvas_Toast", TapForm("Toast", R"("m_isModal": false)"));
+    Open("UIForm/A");
+    Open("UIForm/B");
+    Open("UIForm/Canvas_Toast", true, false);
+    world.Frames(3);
+    CUIManager& forms = UiWorld::Forms();
+    const AllocationCounter counter;
+    for (int i = 0; i < 10; ++i) {
+        forms.Update();
+        forms.LateUpdate();
+    }
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 TEST_F(FormManagerTest, TheScreenRectangleCountsFromTheTopLeft) {

@@ -5,6 +5,7 @@
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "gameplay/board/board_components.h"
 #include "app/app_components.h"
 
@@ -17,6 +18,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     RegisterBoardComponents(registry);
     // The program's own, such as the framework component that the first scene carries.
     RegisterAppComponents(registry);
