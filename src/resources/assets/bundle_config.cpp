@@ -102,9 +102,8 @@ std::string AbResConfig::ToJson() const {
                          {"assetNames", item.assetNames},
                          {"dependencyList", item.dependencyList}});
     }
-    return nlohmann::json{{"lastModify", lastModify},
-                          {"fileHashName", fileHashName},
-                          {"abConfItems", items}}
+    return nlohmann::json{
+        {"lastModify", lastModify}, {"fileHashName", fileHashName}, {"abConfItems", items}}
         .dump(2);
 }
 

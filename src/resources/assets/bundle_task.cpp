@@ -84,8 +84,7 @@ void CBundle::InitBundle(AbWork& context, const AbResItem& item, bool immediate)
     IsLoadImme = immediate;
     abConfig = context.resConfig;
     abConfigItem = &item;
-    context.bundleCache[item.fileHashName] =
-        std::static_pointer_cast<CBundle>(shared_from_this());
+    context.bundleCache[item.fileHashName] = std::static_pointer_cast<CBundle>(shared_from_this());
 }
 
 void CBundle::InitImmeBundle(AbWork& context, const AbResItem& item) {
@@ -100,7 +99,8 @@ void CBundle::InitImmeBundle(AbWork& context, const AbResItem& item) {
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     if (spent > kSlowImmediateLoad) {
-        LOG::Error(fmt::format("加载ab文件时间过长:{}ms,filename={}", spent.count(), item.filename));
+        LOG::Error(
+            fmt::format("加载ab文件时间过长:{}ms,filename={}", spent.count(), item.filename));
     }
 }
 
@@ -138,9 +138,10 @@ bool CBundle::Update() {
         m_IsAsyncComplete = true;
         --cur_bundle_async_num;
     }
-    const bool dependenciesFetched = std::all_of(
-        dependencyList.begin(), dependencyList.end(),
-        [](const std::shared_ptr<CBundle>& dependency) { return dependency->IsAsyncComplete(true); });
+    const bool dependenciesFetched = std::all_of(dependencyList.begin(), dependencyList.end(),
+                                                 [](const std::shared_ptr<CBundle>& dependency) {
+                                                     return dependency->IsAsyncComplete(true);
+                                                 });
     if (!dependenciesFetched) return true;
     std::string error;
     assetbundle = loader->GetAssetBundle(error);
@@ -235,8 +236,8 @@ void CBundle::AddToMap(std::set<CBundle*>& set) {
 bool CBundle::CheckRefObj(const Referencer& referencer) const {
     const auto* holder = std::get_if<const void*>(&referencer);
     if (!holder || *holder != this) return false;
-    LOG::Error(fmt::format("{}不允许引用自己:{}", abConfigItem ? abConfigItem->filename : "",
-                           *holder));
+    LOG::Error(
+        fmt::format("{}不允许引用自己:{}", abConfigItem ? abConfigItem->filename : "", *holder));
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include "engine/content/bundle_file.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/routine.h"
-#include "engine/core/strings.h"
 #include "framework/core/framework_log.h"
 #include "framework/pools/class_pool.h"
 #include "resources/assets/asset_loader.h"
@@ -189,7 +189,9 @@ Routine DownloadConfig(AbResBundle* context, std::string url, Delegate<void(bool
         request.url = url;
         request.timeout = AbUtility::requestTimeout;
         const HttpTransfer transfer = HttpClient::Instance().Send(std::move(request));
-        co_await Wait::Until([transfer] { return transfer.IsDone(); });
+        // Polled rather than awaited through a condition: g++ 12 destroys the temporaries of a
+        // co_await expression twice, which a captured transfer does not survive.
+        while (!transfer.IsDone()) co_await Wait::NextFrame();
         const HttpReply& reply = transfer.Reply();
         std::string problem = reply.Succeeded() ? "" : reply.reason;
         if (problem.empty()) {

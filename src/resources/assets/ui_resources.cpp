@@ -7,10 +7,10 @@
 #include "engine/canvas/sprite_image.h"
 #include "engine/core/log.h"
 #include "framework/core/framework_log.h"
+#include "platform/data/game_data_manager.h"
 #include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
 #include "resources/assets/bundle_task.h"
-#include "platform/data/game_data_manager.h"
 
 namespace plume::AB {
 
@@ -162,7 +162,8 @@ std::shared_ptr<CBundle> AbUISystem::PreLoadBundle(std::string_view name) {
     const std::string file = AbUtility::NormalizerAbName(name);
     LOG::Info("abFileName:" + file);
     LOG::Info("context:AB.AbResBundle");
-    const AbResItem* item = bundle.resConfig ? bundle.resConfig->GetConfigItemByAbName(file) : nullptr;
+    const AbResItem* item =
+        bundle.resConfig ? bundle.resConfig->GetConfigItemByAbName(file) : nullptr;
     std::shared_ptr<CBundle> task = CBundle::Get(bundle, item, false);
     if (!task) {
         LogError("预加载失败:bundle={}", name);
@@ -175,14 +176,14 @@ std::shared_ptr<CBundle> AbUISystem::PreLoadBundle(std::string_view name) {
 
 void AbUISystem::PreLoadAtlas(std::string_view name, std::string_view folder) {
     const std::string atlasName(name);
-    std::shared_ptr<CAsset> task = PreLoadAsset(
-        enResType::eAtlas, fmt::format("{}{}.prefab", folder, name),
-        AssetCallback(kNoOwner, [this, atlasName](CAsset* done) {
-            if (!done) return;
-            AtlasEntry entry;
-            entry.sheet = done->Get<AbAtlas>();
-            if (entry) m_atlasDict[atlasName] = std::move(entry);
-        }));
+    std::shared_ptr<CAsset> task =
+        PreLoadAsset(enResType::eAtlas, fmt::format("{}{}.prefab", folder, name),
+                     AssetCallback(kNoOwner, [this, atlasName](CAsset* done) {
+                         if (!done) return;
+                         AtlasEntry entry;
+                         entry.sheet = done->Get<AbAtlas>();
+                         if (entry) m_atlasDict[atlasName] = std::move(entry);
+                     }));
     if (!task) LogError("预加载图集失败:{}", name);
 }
 
