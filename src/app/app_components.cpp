@@ -4,6 +4,8 @@
 #include "framework/core/framework_components.h"
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -16,6 +18,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     RegisterAppComponents(registry);
 }
 

@@ -78,12 +78,13 @@ void GameFrameworkImpl::CheckIsNewInstall() {
 
 void GameFrameworkImpl::OnUpdate() {
     // The forms are sorted, hidden and closed before the timers, and the object pool after.
+    CUIManager::Instance()->Update();
     CTimerManager::Instance()->Update();
     CGameObjectPool::Instance()->Update();
 }
 
 void GameFrameworkImpl::OnLateUpdate() {
-    // The forms' late work runs here.
+    CUIManager::Instance()->LateUpdate();
 }
 
 void GameFrameworkImpl::Quitting() {

@@ -12,6 +12,8 @@
 #include "resources/pool/game_object_pool.h"
 #include "resources/scenes/scene_manager.h"
 #include "resources/sprites/atlas_registry.h"
+#include "ui/forms/ui_manager.h"
+#include "ui/text/text_manager.h"
 
 namespace plume {
 
@@ -38,9 +40,11 @@ constexpr ShellManager ShellManagerOf() {
 /// data and the purchase records follow the states. Each takes its place here when it is
 /// written.
 inline constexpr std::array kShellManagers{
+    ShellManagerOf<CTextManager>(),
     ShellManagerOf<EventRouter>(),
     ShellManagerOf<CTimerManager>(),
     ShellManagerOf<AbAtlasMgr>(),
+    ShellManagerOf<CUIManager>(),
     ShellManagerOf<CGameStateMgr>(),
     ShellManagerOf<CGameObjectPool>(),
     ShellManagerOf<VanGameLib::VantorSceneMgr>(),
@@ -51,14 +55,16 @@ inline constexpr std::array kShellManagers{
 /// The order in which they go at quit: the router, the timers, the atlases, the states, the
 /// forms, the object pool, the scene manager, the app's data and the text table. The purchase
 /// records stay.
-inline constexpr std::array<std::string_view, 7> kShellTeardownOrder{
+inline constexpr std::array<std::string_view, 9> kShellTeardownOrder{
     EventRouter::kTypeName,
     CTimerManager::kTypeName,
     AbAtlasMgr::kTypeName,
     CGameStateMgr::kTypeName,
+    CUIManager::kTypeName,
     CGameObjectPool::kTypeName,
     VanGameLib::VantorSceneMgr::kTypeName,
     GameDataMgr::kTypeName,
+    CTextManager::kTypeName,
 };
 // clang-format on
 

@@ -37,14 +37,14 @@ public:
 TEST(Shell, MakesAndDestroysTheManagersInTheirOrder) {
     std::vector<std::string_view> made;
     for (const ShellManager& manager : kShellManagers) made.push_back(manager.name);
-    EXPECT_EQ(made,
-              (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                             "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr",
-                                             "GameDataMgr", "PurchaseRecordManager"}));
+    EXPECT_EQ(made, (std::vector<std::string_view>{"CTextManager", "EventRouter", "CTimerManager",
+                                                   "AbAtlasMgr", "CUIManager", "CGameStateMgr",
+                                                   "CGameObjectPool", "VantorSceneMgr",
+                                                   "GameDataMgr", "PurchaseRecordManager"}));
     EXPECT_EQ(std::vector<std::string_view>(kShellTeardownOrder.begin(), kShellTeardownOrder.end()),
               (std::vector<std::string_view>{"EventRouter", "CTimerManager", "AbAtlasMgr",
-                                             "CGameStateMgr", "CGameObjectPool", "VantorSceneMgr",
-                                             "GameDataMgr"}));
+                                             "CGameStateMgr", "CUIManager", "CGameObjectPool",
+                                             "VantorSceneMgr", "GameDataMgr", "CTextManager"}));
 }
 
 TEST(Shell, StartsTicksTimersDispatchesEventsAndQuits) {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/resources.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -115,9 +116,19 @@ void ABMgr::EditorAssertLoadAb(std::string_view assetName) const {
     }
 }
 
+namespace {
+
+/// The UI context lives as long as the engine, so that the templates it caches, canvases and
+/// all, go before what the engine leaves behind at exit.
+class UiContext final : public Service<UiContext> {
+public:
+    AbUISystem context;
+};
+
+}  // namespace
+
 AbUISystem& ABSystem::ui() {
-    static AbUISystem s_ui;
-    return s_ui;
+    return UiContext::Instance().context;
 }
 
 void ABSystem::Created() {

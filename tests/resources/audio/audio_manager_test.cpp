@@ -48,9 +48,10 @@ class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() {
         std::map<std::string, std::string> files;
-        // All but one sound, which is missing and must only be silent.
+        // All but one sound, which cannot be read and must only be silent. It is mounted over
+        // the baked one, which the data holds like every other.
         for (const std::string_view name : AudioTonesPath::kNames) {
-            if (name != "add_cash") files["music/" + std::string(name) + ".wav"] = Wave(4000);
+            files["music/" + std::string(name) + ".wav"] = name == "add_cash" ? "" : Wave(4000);
         }
         MountFiles(files);
         Audio::Instance().started.Add(

@@ -4,6 +4,8 @@
 #include "framework/core/framework_components.h"
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
 #include "app/app_components.h"
 
 namespace plume::bake {
@@ -14,6 +16,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
     // The program's own, such as the framework component that the first scene carries.
     RegisterAppComponents(registry);
 }

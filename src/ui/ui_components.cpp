@@ -1,0 +1,30 @@
+#include "ui/ui_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "ui/effects/ui_grey.h"
+#include "ui/forms/ui_form.h"
+#include "ui/input/empty_selectable.h"
+#include "ui/input/event_script.h"
+#include "ui/input/event_trigger_listener.h"
+#include "ui/input/tile_raycaster.h"
+#include "ui/input/ui_event_listener.h"
+#include "ui/text/ui_localization.h"
+
+namespace plume {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.Add<CUIForm>(std::string(CUIForm::kTypeName));
+    registry.Add<OrvelGraphicRaycaster>(std::string(OrvelGraphicRaycaster::kTypeName));
+    registry.Add<GameGraphicRaycaster>(std::string(GameGraphicRaycaster::kTypeName));
+    registry.Add<CUIEventScript>(std::string(CUIEventScript::kTypeName));
+    registry.Add<EventTriggerListener>(std::string(EventTriggerListener::kTypeName));
+    registry.Add<EmptySelectable>(std::string(EmptySelectable::kTypeName));
+    registry.Add<UIEventTriggerBase::UIEventTrigger>(
+        std::string(UIEventTriggerBase::UIEventTrigger::kTypeName));
+    registry.Add<UIEventTriggerBase::UIEventTrigger_WithoutGraphic>(
+        std::string(UIEventTriggerBase::UIEventTrigger_WithoutGraphic::kTypeName));
+    registry.Add<CUILocalization>(std::string(CUILocalization::kTypeName));
+    registry.Add<CUIGrey>(std::string(CUIGrey::kTypeName));
+}
+
+}  // namespace plume
