@@ -6,6 +6,7 @@
 
 #include "engine/content/bundle_file.h"
 #include "engine/core/failure.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/http_client.h"
@@ -182,21 +183,34 @@ namespace {
 /// The context is the UI context's, which lives for the whole run.
 Routine DownloadConfig(AbResBundle* context, std::string url, Delegate<void(bool)> callback) {
     std::shared_ptr<BundleFile> bundle;
+    // With the app's own folder as the source there is nothing to download.
+    const bool local = !url.starts_with("http://") && !url.starts_with("https://");
     for (int attempt = 0; attempt < AbResBundle::kConfigTries && !bundle; ++attempt) {
         LOG::Error(url);
         WriteLog(Severity::Message, "=====ConfigDownLoad=====>" + url);
-        HttpRequest request;
-        request.url = url;
-        request.timeout = AbUtility::requestTimeout;
-        const HttpTransfer transfer = HttpClient::Instance().Send(std::move(request));
-        // Polled rather than awaited through a condition: g++ 12 destroys the temporaries of a
-        // co_await expression twice, which a captured transfer does not survive.
-        while (!transfer.IsDone()) co_await Wait::NextFrame();
-        const HttpReply& reply = transfer.Reply();
-        std::string problem = reply.Succeeded() ? "" : reply.reason;
-        if (problem.empty()) {
+        std::string problem;
+        std::optional<std::string> bytes;
+        if (local) {
+            bytes = ReadWholeFile(url.substr(0, url.find('?')));
+            if (!bytes) problem = "no such file";
+        } else {
+            HttpRequest request;
+            request.url = url;
+            request.timeout = AbUtility::requestTimeout;
+            const HttpTransfer transfer = HttpClient::Instance().Send(std::move(request));
+            // Polled rather than awaited through a condition: g++ 12 destroys the temporaries
+            // of a co_await expression twice, which a captured transfer does not survive.
+            while (!transfer.IsDone()) co_await Wait::NextFrame();
+            const HttpReply& reply = transfer.Reply();
+            if (reply.Succeeded()) {
+                bytes = reply.body;
+            } else {
+                problem = reply.reason;
+            }
+        }
+        if (bytes) {
             try {
-                bundle = BundleFile::Parse(reply.body);
+                bundle = BundleFile::Parse(*bytes);
             } catch (const DataError& damage) {
                 problem = damage.what();
             }

@@ -11,9 +11,11 @@
 #include <httplib.h>
 
 #include "engine/content/bundle_file.h"
+#include "engine/core/files.h"
 #include "engine/scene/node.h"
 #include "framework/log_capture.h"
 #include "framework/shell/game_utility.h"
+#include "platform/data/game_data_manager.h"
 #include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
 #include "resources/assets/bundle_task.h"
@@ -332,6 +334,34 @@ TEST_F(BundleTest, ImmediateLoadOfAWebBundleThatIsNotPreloadedGivesNoObject) {
     EXPECT_EQ(
         log.Count("Web AssetBundle不支持即时加载,缺少预加载资源:assets/gamecore/bundle/debug.ab"),
         1);
+}
+
+TEST_F(BundleTest, TheAppsOwnFolderServesBundlesAtOnce) {
+    GameDataMgr::CreateInstance();
+    GameDataMgr::Instance()->ResourceType = 0;
+    AbUtility::loadType = enLoadType::eFile;
+    const std::filesystem::path folder = engine.PlayerFolder() / "app/ab/veskAndroid";
+    AbUtility::OverrideUri(folder.string() + "/");
+    AbResConfig config;
+    config.abConfItems = items;
+    WriteWholeFile(folder / "ui/e0868074",
+                   Bundle({{std::string(AbResConfig::kAssetName), config.ToJson()}}));
+    WriteWholeFile(folder / "ui/d3b06001", formBundle);
+    WriteWholeFile(folder / "ui/c0ffee01", commonBundle);
+
+    std::optional<bool> taken;
+    ABSystem::ui().LoadBundleConfig({kNoOwner, [&](bool ok) { taken = ok; }});
+    RunUntil([&] { return taken.has_value(); });
+    ASSERT_EQ(taken, true);
+    EXPECT_EQ(log.Count("加载本地配置"), 1);
+
+    const std::shared_ptr<CAsset> form = system->LoadImme(AbTag::Null, enResType::ePrefab, kForm);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->resPrefab());
+    ASSERT_TRUE(form->bundle);
+    EXPECT_EQ(form->bundle->dependencyList.size(), 1U);
+    EXPECT_EQ(server.Hits("d3b06001"), 0);
+    GameDataMgr::DestroyInstance();
 }
 
 TEST(BundleLocation, FollowsTheResourceMode) {
