@@ -8,6 +8,10 @@
 #include "ui/input/event_trigger_listener.h"
 #include "ui/input/tile_raycaster.h"
 #include "ui/input/ui_event_listener.h"
+#include "ui/lists/list_cell.h"
+#include "ui/lists/list_element.h"
+#include "ui/lists/list_view.h"
+#include "ui/lists/ui_list.h"
 #include "ui/text/ui_localization.h"
 
 namespace plume {
@@ -25,6 +29,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         std::string(UIEventTriggerBase::UIEventTrigger_WithoutGraphic::kTypeName));
     registry.Add<CUILocalization>(std::string(CUILocalization::kTypeName));
     registry.Add<CUIGrey>(std::string(CUIGrey::kTypeName));
+    registry.Add<CUIList>(std::string(CUIList::kTypeName));
+    registry.Add<CUIListElement>(std::string(CUIListElement::kTypeName));
+    registry.Add<CUIListView>(std::string(CUIListView::kTypeName));
+    registry.Add<CUIListCell>(std::string(CUIListCell::kTypeName));
 }
 
 }  // namespace plume
