@@ -11,6 +11,8 @@
 #include "ui/lists/list_cell.h"
 #include "ui/lists/list_element.h"
 #include "ui/lists/list_view.h"
+#include "ui/lists/table_view.h"
+#include "ui/lists/table_view_demo.h"
 #include "ui/lists/ui_list.h"
 #include "ui/text/ui_localization.h"
 
@@ -33,6 +35,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<CUIListElement>(std::string(CUIListElement::kTypeName));
     registry.Add<CUIListView>(std::string(CUIListView::kTypeName));
     registry.Add<CUIListCell>(std::string(CUIListCell::kTypeName));
+    registry.Add<CUITableView>(std::string(CUITableView::kTypeName));
+    registry.Add<TableViewDemo>(std::string(TableViewDemo::kTypeName));
 }
 
 }  // namespace plume
