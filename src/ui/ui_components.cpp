@@ -8,9 +8,12 @@
 #include "ui/input/event_trigger_listener.h"
 #include "ui/input/tile_raycaster.h"
 #include "ui/input/ui_event_listener.h"
+#include "ui/lists/double_scroll_rect.h"
 #include "ui/lists/list_cell.h"
 #include "ui/lists/list_element.h"
 #include "ui/lists/list_view.h"
+#include "ui/lists/scroll_view_page.h"
+#include "ui/lists/scroll_view_page_bar.h"
 #include "ui/lists/table_view.h"
 #include "ui/lists/table_view_demo.h"
 #include "ui/lists/ui_list.h"
@@ -37,6 +40,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<CUIListCell>(std::string(CUIListCell::kTypeName));
     registry.Add<CUITableView>(std::string(CUITableView::kTypeName));
     registry.Add<TableViewDemo>(std::string(TableViewDemo::kTypeName));
+    registry.Add<ScrollViewPage>(std::string(ScrollViewPage::kTypeName));
+    registry.Add<ScrollViewPageBar>(std::string(ScrollViewPageBar::kTypeName));
+    registry.Add<UIDoubleScrollRect>(std::string(UIDoubleScrollRect::kTypeName));
 }
 
 }  // namespace plume
