@@ -1,6 +1,9 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/controls/repeat_button.h"
+#include "ui/controls/ui_toggle.h"
 #include "ui/effects/ui_grey.h"
 #include "ui/forms/ui_form.h"
 #include "ui/input/empty_selectable.h"
@@ -43,6 +46,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ScrollViewPage>(std::string(ScrollViewPage::kTypeName));
     registry.Add<ScrollViewPageBar>(std::string(ScrollViewPageBar::kTypeName));
     registry.Add<UIDoubleScrollRect>(std::string(UIDoubleScrollRect::kTypeName));
+    registry.Add<CUIToggle>(std::string(CUIToggle::kTypeName));
+    registry.Add<CUIRepeatButton>(std::string(CUIRepeatButton::kTypeName));
+    registry.Add<ProgressBar>(std::string(ProgressBar::kTypeName));
 }
 
 }  // namespace plume
