@@ -5,6 +5,7 @@
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
+#include "screens/screen_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -18,6 +19,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
+    RegisterScreenComponents(registry);
     RegisterAppComponents(registry);
 }
 

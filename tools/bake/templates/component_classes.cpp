@@ -5,6 +5,7 @@
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
+#include "screens/screen_components.h"
 #include "app/app_components.h"
 
 namespace plume::bake {
@@ -16,6 +17,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
+    RegisterScreenComponents(registry);
     // The program's own, such as the framework component that the first scene carries.
     RegisterAppComponents(registry);
 }
