@@ -73,6 +73,9 @@ TEST(Playtest, AnswersEachCommandWithOneLineOfJson) {
 
 TEST(Playtest, StepsTheHostsAnswersAndReadsWhatTheGameAskedOfIt) {
     Playtest playtest(Parse({}));
+    // The start-up's own calls, the analytics start a second in among them, are not this test's.
+    Ask(playtest, "wait 1100");
+    Ask(playtest, "host");
     int closes = 0;
     class Listener : public JavaProxy {
     public:
