@@ -1,17 +1,19 @@
 #include "app/launch_state.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/java/java_bridge.h"
+#include "engine/java/java_value.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "framework/settings/quality_settings.h"
 #include "framework/states/game_state_manager.h"
-#include "platform/host/android_utils.h"
+#include "platform/android/android_utils.h"
 #include "resources/assets/asset_system.h"
 #include "support/test_engine.h"
 
@@ -36,6 +38,12 @@ TEST(CLaunchState, EnteredByNameHandsOverToLoadingThenClosesTheSplash) {
             const IState* current = CGameStateMgr::Instance()->GetCurrentState();
             g_steps.push_back("close splash in " + std::string(current ? current->name() : "none"));
         });
+    // The listeners that the utility library takes when it is first used.
+    for (const char* method :
+         {"AddRequestPermissionsResult", "AddKeyDownNotify", "OnApplicationPause"}) {
+        JavaBridge::Instance().Register(std::string(Framework::AndroidUtils::kJavaClass), method,
+                                        [](std::span<const JavaValue>) { return JavaValue(); });
+    }
     GameSettings::RenderQuality = enGameRenderQuality::eMedium;
 
     static constexpr std::array kStates{GameStateClassOf<CLoadingState>(),
