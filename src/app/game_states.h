@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/states/game_state_manager.h"
+#include "app/launch_state.h"
 #include "app/loading_state.h"
 
 namespace plume {
@@ -11,6 +12,7 @@ namespace plume {
 /// makes it. The shell enters the loading state first.
 inline constexpr std::array kGameStates{
     GameStateClassOf<CLoadingState>(),
+    GameStateClassOf<CLaunchState>(),
 };
 
 }  // namespace plume

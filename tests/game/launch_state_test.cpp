@@ -1,12 +1,14 @@
 #include "app/launch_state.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/java/java_bridge.h"
+#include "engine/java/java_value.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "framework/settings/quality_settings.h"
@@ -31,16 +33,17 @@ public:
 TEST(CLaunchState, EnteredByNameHandsOverToLoadingThenClosesTheSplash) {
     TestEngine engine;
     Node::Create("ABSystem")->AddComponent<AB::ABSystem>();
-    const std::string utils(Framework::AndroidUtils::kJavaClass);
-    // The utilities hand the phone their listeners before their first call.
+    JavaBridge::Instance().Register(
+        std::string(Framework::AndroidUtils::kJavaClass), "CloseSplash", [] {
+            const IState* current = CGameStateMgr::Instance()->GetCurrentState();
+            g_steps.push_back("close splash in " + std::string(current ? current->name() : "none"));
+        });
+    // The listeners that the utility library takes when it is first used.
     for (const char* method :
          {"AddRequestPermissionsResult", "AddKeyDownNotify", "OnApplicationPause"}) {
-        JavaBridge::Instance().Register(utils, method, [](std::shared_ptr<JavaProxy>) {});
+        JavaBridge::Instance().Register(std::string(Framework::AndroidUtils::kJavaClass), method,
+                                        [](std::span<const JavaValue>) { return JavaValue(); });
     }
-    JavaBridge::Instance().Register(utils, "CloseSplash", [] {
-        const IState* current = CGameStateMgr::Instance()->GetCurrentState();
-        g_steps.push_back("close splash in " + std::string(current ? current->name() : "none"));
-    });
     GameSettings::RenderQuality = enGameRenderQuality::eMedium;
 
     static constexpr std::array kStates{GameStateClassOf<CLoadingState>(),

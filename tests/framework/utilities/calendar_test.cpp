@@ -7,7 +7,7 @@
 namespace plume {
 namespace {
 
-using C = CalendarUtility;
+namespace C = Utility;
 
 std::string Full(C::DateTime time) {
     return C::DateTimeFormatString(time, C::enDTFormate::FULL);
@@ -78,7 +78,7 @@ TEST(Calendar, WritesDurationsAndDates) {
 TEST(Calendar, TextsComeFromTheTextTableOrStandForThemselves) {
     EXPECT_EQ(C::GetTimeSpanFormatString(90000), "1Common_Day1Common_Hour");
     EXPECT_EQ(C::GetTimeBeforString(0, 57599), "Time_Today");
-    C::textSource = [](std::string_view key) -> std::string {
+    C::calendarTextSource = [](std::string_view key) -> std::string {
         if (key == "Common_Day") return "d ";
         if (key == "Common_Hour") return "h";
         if (key == "Time_DayBefore") return "{0} days ago";
@@ -87,7 +87,7 @@ TEST(Calendar, TextsComeFromTheTextTableOrStandForThemselves) {
     EXPECT_EQ(C::GetTimeSpanFormatString(2 * 86400 + 7200), "2d 2h");
     EXPECT_EQ(C::GetTimeBeforString(0, 57600), "1 days ago") << "midnight of UTC+8 has passed";
     EXPECT_EQ(C::GetTimeBeforString(0, 3 * 86400), "3 days ago");
-    C::textSource = nullptr;
+    C::calendarTextSource = nullptr;
 }
 
 }  // namespace

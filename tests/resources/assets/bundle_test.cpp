@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -39,6 +40,7 @@ public:
     BundleServer() {
         server.Routes().Get(R"(/resources/ab/veskAndroid/ui/([^/?]+))",
                             [this](const httplib::Request& request, httplib::Response& response) {
+                                std::this_thread::sleep_for(delay.load());
                                 const std::lock_guard lock(mutex);
                                 const std::string name = request.matches[1];
                                 ++hits[name];
@@ -68,6 +70,9 @@ public:
         return hits[name];
     }
     std::string Base() const { return server.Url("/resources/ab/veskAndroid/"); }
+
+    /// How long each answer takes.
+    std::atomic<std::chrono::milliseconds> delay{std::chrono::milliseconds(0)};
 
 private:
     test::LoopbackServer server;
@@ -362,6 +367,33 @@ TEST_F(BundleTest, TheAppsOwnFolderServesBundlesAtOnce) {
     EXPECT_EQ(form->bundle->dependencyList.size(), 1U);
     EXPECT_EQ(server.Hits("d3b06001"), 0);
     GameDataMgr::DestroyInstance();
+}
+
+TEST_F(BundleTest, AtMostFourBundleFilesLoadAtOnce) {
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = fmt::format("assets/bundle/extra{}.ab", i);
+        const std::string hash = fmt::format("e0000{}", i);
+        const std::string bytes = Bundle({{fmt::format("assets/bundle/extra{}/a.txt", i), "x"}});
+        items.push_back(Item(name, hash, bytes, {}, {}));
+        server.Put(hash, bytes);
+    }
+    ASSERT_EQ(FetchConfig(), true);
+    server.delay = 300ms;
+    std::vector<std::shared_ptr<CBundle>> tasks;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        tasks.push_back(CBundle::Get(Context(), &Context().resConfig->abConfItems[i], false));
+    }
+    ASSERT_EQ(tasks.size(), 5U);
+    engine.Frames(2);
+    EXPECT_EQ(AbTask::cur_bundle_async_num, 4);
+    EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(),
+                            [](const auto& task) { return task->Progress(false) == 0; }),
+              5);
+    RunUntil([&] {
+        return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t->IsDone(); });
+    });
+    EXPECT_EQ(AbTask::cur_bundle_async_num, 0);
+    for (std::size_t i = 1; i < items.size(); ++i) EXPECT_EQ(server.Hits(items[i].fileHashName), 1);
 }
 
 TEST(BundleLocation, FollowsTheResourceMode) {
