@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "framework/states/game_state_manager.h"
+#include "app/loading_state.h"
+
+namespace plume {
+
+/// The game's top-level states, which the program declares to `CGameStateMgr` before the shell
+/// makes it. The shell enters the loading state first.
+inline constexpr std::array kGameStates{
+    GameStateClassOf<CLoadingState>(),
+};
+
+}  // namespace plume
