@@ -8,7 +8,6 @@ namespace plume {
 /// alignment and placing children along an axis, with a setter that relays out on change.
 class CLayoutGroup : public LayoutGroup {
 public:
-    int layoutPriority() const { return 0; }
     int LayoutPriority() const override { return 0; }
     /// One component of the totals; axis 0 is x, 1 is y.
     float GetTotalMinSize(int axis) const { return axis == 0 ? MinWidth() : MinHeight(); }
@@ -28,14 +27,16 @@ public:
     void SetDirty();
 
 protected:
-    /// Stores a changed value and lays out again.
+    /// Stores a changed value and lays out again; then, changed or not, `OnPropertySet`.
     template <class T>
     void SetProperty(T& currentValue, const T& newValue) {
-        if (currentValue == newValue) return;
-        currentValue = newValue;
-        OnPropertyChanged();
+        if (currentValue != newValue) {
+            currentValue = newValue;
+            SetDirty();
+        }
+        OnPropertySet();
     }
-    virtual void OnPropertyChanged() { SetDirty(); }
+    virtual void OnPropertySet() {}
 };
 
 }  // namespace plume

@@ -57,11 +57,6 @@ void CUITableView::Destroyed() {
     }
 }
 
-void CUITableView::OnPropertyChanged() {
-    SetDirty();
-    UpdateLayout();
-}
-
 void CUITableView::SetItemCount(int count) {
     m_itemCount = std::max(0, count);
     m_needUpdateItem = true;

@@ -88,7 +88,8 @@ protected:
     void Created() override;
     void Tick() override;
     void Destroyed() override;
-    void OnPropertyChanged() override;
+    /// Every setting recomputes the sizes, changed or not.
+    void OnPropertySet() override { UpdateLayout(); }
 
 private:
     void CalculateSize();

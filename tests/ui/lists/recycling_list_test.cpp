@@ -13,7 +13,8 @@ namespace plume {
 namespace {
 
 /// A form with a 400 by 600 scroll view at the middle of the screen, a bar at its right, and
-/// one of the two lists over it; `list` is the list's component, as JSON.
+/// one of the two lists over it; `list` is the list's component, as JSON. The row template
+/// serves both lists, and the tile template grids.
 std::string ListForm(const std::string& list) {
     return fmt::format(R"({{
         "layer": 5,
@@ -22,6 +23,8 @@ std::string ListForm(const std::string& list) {
         "children": [
           {{ "name": "Row", "active": false, "anchor": "center", "size": [400, 100],
              "components": {{ "Image": {{}}, "CUIListElement": {{}}, "CUIListCell": {{}} }} }},
+          {{ "name": "Tile", "active": false, "anchor": "center", "size": [100, 100],
+             "components": {{ "Image": {{}}, "CUIListElement": {{}} }} }},
           {{ "name": "List", "anchor": "center", "size": [400, 600],
              "components": {{ {} }},
              "children": [
@@ -151,14 +154,29 @@ TEST_F(RecyclingListTest, AShorterListDropsThePlacesOfTheLongerOne) {
     EXPECT_EQ(list->UsedElements().size(), 3u);
 }
 
-TEST_F(RecyclingListTest, GridsWrapAtTheArea) {
+TEST_F(RecyclingListTest, RowsWrapAtTheAreasWidth) {
     const Ref<CUIList> list = Open<CUIList>(R"("CUIList": {
-        "m_elementTemplate": "../Row", "m_useOptimized": true,
+        "m_elementTemplate": "../Tile", "m_useOptimized": true,
         "m_listType": "VerticalGrid", "m_elementSpacing": [10, 10] })");
-    // A 400-wide area with 400-wide rows: one to a line.
-    list->SetCount(3);
-    EXPECT_EQ(list->Places()[1].m_top, -110);
-    EXPECT_EQ(list->Places()[1].m_left, 0);
+    // The cursor reaches 330, and 330 + 100 passes the 400 of the area.
+    list->SetCount(7);
+    const std::vector<stRect>& places = list->Places();
+    EXPECT_EQ(places[2].m_left, 220);
+    EXPECT_EQ(places[3].m_left, 0);
+    EXPECT_EQ(places[3].m_top, -110);
+    EXPECT_EQ(places[6].m_top, -220) << "three to a row";
+    EXPECT_EQ(list->UsedElements().size(), 7u);
+}
+
+TEST_F(RecyclingListTest, ColumnsWrapAtTheAreasHeight) {
+    const Ref<CUIList> list = Open<CUIList>(R"("CUIList": {
+        "m_elementTemplate": "../Tile", "m_listType": "HorizontalGrid",
+        "m_elementSpacing": [10, 10] })");
+    list->SetCount(7);
+    EXPECT_EQ(list->GetElemenet(4)->m_rect.m_top, -440);
+    EXPECT_EQ(list->GetElemenet(5)->m_rect.m_top, 0);
+    EXPECT_EQ(list->GetElemenet(5)->m_rect.m_left, 110);
+    EXPECT_EQ(list->GetContentSize(), Vec2(400, 600)) << "raised to the area";
 }
 
 TEST_F(RecyclingListTest, SizesAndCursorsAreTruncatedAndAWrongSizeListIsRefused) {
