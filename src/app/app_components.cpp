@@ -5,6 +5,8 @@
 #include "platform/platform_components.h"
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
+#include "ui/ui_widget_components.h"
+#include "gameplay/board/board_components.h"
 #include "screens/screen_components.h"
 #include "app/game_framework_impl.h"
 
@@ -16,9 +18,11 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
-    RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
+    RegisterResourceComponents(registry);
     RegisterUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
+    RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);
     RegisterAppComponents(registry);
 }

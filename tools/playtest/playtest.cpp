@@ -9,6 +9,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/label.h"
+#include "engine/canvas/screen_rect.h"
+#include "engine/canvas/sprite_image.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
@@ -21,9 +24,12 @@
 #include "engine/render/graphics_context.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/storage/preferences.h"
 #include "host/desktop_host.h"
 #include "host/host_control.h"
+#include "ui/forms/ui_form.h"
+#include "ui/forms/ui_manager.h"
 #include "app/program.h"
 
 namespace plume {
@@ -36,6 +42,8 @@ using Answer = nlohmann::ordered_json;
 /// how long one frame waits for the network at most.
 constexpr std::chrono::milliseconds kNetworkWait{10'000};
 constexpr double kFrameMilliseconds = 1000.0 / 60.0;
+/// How long `until` waits for a form unless it is told.
+constexpr double kUntilLimitMs = 30'000;
 
 /// A command's own failure: its text becomes the answer's "error".
 class CommandError : public std::runtime_error {
@@ -135,6 +143,26 @@ std::string PlaytestUsage() {
            "  --set KEY=VALUE         a setting\n"
            "  --pref KEY=INT          a stored entry, written before the game starts\n"
            "  --text-pref KEY=TEXT    the same, for a text\n";
+}
+
+/// The open form of that path, not closing; null if there is none.
+CUIForm* OpenForm(std::string_view path) {
+    if (!CUIManager::HasInstance()) return nullptr;
+    CUIForm* form = CUIManager::Instance()->GetUnClosedForm(path);
+    return form && !form->IsNeedClose() ? form : nullptr;
+}
+
+/// The node at CHILD under the open form FORM, as the commands name them.
+Node& FormChild(std::string_view& rest) {
+    const std::string_view path = NextWord(rest);
+    if (path.empty()) throw CommandError("a form path is needed");
+    CUIForm* form = OpenForm(path);
+    if (!form) throw CommandError(fmt::format("the form {} is not open", path));
+    const std::string_view child = NextWord(rest);
+    if (child.empty()) return form->GetNode();
+    const Ref<Node> node = form->GetNode().Find(child);
+    if (!node) throw CommandError(fmt::format("{} has no {}", path, child));
+    return *node;
 }
 
 /// The running game and what the commands keep between them.
@@ -311,6 +339,55 @@ std::string Playtest::Run(std::string_view command) {
             const std::string_view file = NextWord(rest);
             if (file.empty()) throw CommandError("shot needs a file");
             game.Shot(std::filesystem::path(file));
+        } else if (name == "forms") {
+            std::vector<std::string> paths;
+            if (CUIManager::HasInstance()) {
+                for (const Ref<CUIForm>& form : CUIManager::Instance()->GetForms()) {
+                    if (form && !form->IsClosed() && !form->IsNeedClose()) {
+                        paths.push_back(form->GetFormPath());
+                    }
+                }
+            }
+            answer["forms"] = paths;
+        } else if (name == "until") {
+            const std::string path(NextWord(rest));
+            if (path.empty()) throw CommandError("until needs a form path");
+            const double limit = rest.empty() ? kUntilLimitMs : NumberArgument(rest, "the time");
+            double waited = 0;
+            while (!OpenForm(path)) {
+                if (waited >= limit) {
+                    throw CommandError(fmt::format("{} did not open in {} ms", path, limit));
+                }
+                game.Frame();
+                waited += kFrameMilliseconds;
+            }
+            answer["ms"] = std::lround(waited);
+        } else if (name == "open") {
+            const std::string path(NextWord(rest));
+            if (path.empty()) throw CommandError("open needs a form path");
+            if (!CUIManager::HasInstance() ||
+                !CUIManager::Instance()->OpenForm(path, false, true, false)) {
+                throw CommandError(fmt::format("the form {} cannot be opened", path));
+            }
+            game.Frame();
+        } else if (name == "tap") {
+            Node& node = FormChild(rest);
+            if (!node.IsActive()) throw CommandError(fmt::format("{} is not shown", node.Path()));
+            const Vec2 centre = ScreenRect::Bounds(node).Center();
+            game.Pointer(PointerInput::Phase::Down, centre);
+            game.Pointer(PointerInput::Phase::Up, centre);
+        } else if (name == "node") {
+            const Node& node = FormChild(rest);
+            const Rect rect = ScreenRect::Bounds(node);
+            answer["active"] = node.IsActive();
+            answer["rect"] = {rect.min.x, rect.min.y, rect.size.x, rect.size.y};
+            if (const Ref<Label> label = node.GetComponent<Label>()) answer["text"] = label->Text();
+            if (const Ref<SpriteImage> image = node.GetComponent<SpriteImage>()) {
+                if (const std::shared_ptr<const Sprite>& sprite = image->GetSprite()) {
+                    answer["sprite"] = sprite->name;
+                }
+                if (image->Type() == ImageType::Filled) answer["fill"] = image->FillAmount();
+            }
         } else if (name == "quit") {
             game.Quit();
         } else {

@@ -1,0 +1,63 @@
+#include "bake/language/language_stage.h"
+
+#include <string>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/failure.h"
+#include "engine/core/files.h"
+#include "ui/text/localization_manager.h"
+
+namespace plume::bake {
+namespace {
+
+using Manager = LocalizationManager;
+
+/// An entry of one id with the text in every language, and an exception for one of them.
+std::string Entry(const std::string& text, const std::string& odd = "",
+                  const std::string& oddText = "") {
+    std::string members;
+    for (int code = 0; code < Manager::kLanguageCount; ++code) {
+        const std::string name(Manager::NameOf(Manager::LanguagesCode(code)));
+        if (name == odd && oddText.empty()) continue;
+        if (!members.empty()) members += ", ";
+        members += fmt::format(R"("{}": "{}")", name, name == odd ? oddText : text);
+    }
+    return fmt::format(R"({{ "21": {{ {} }} }})", members);
+}
+
+std::string FailureOf(const std::string& table) {
+    try {
+        CheckedLanguageTable(table, "language.json");
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(LanguageStage, RefusesAnEntryThatLacksALanguageOrAPlaceholder) {
+    EXPECT_EQ(FailureOf(Entry("Level {0}")), "");
+    EXPECT_EQ(FailureOf(Entry("Level {0}", "Korean")),
+              "language.json: id 21 has no text in Korean");
+    EXPECT_EQ(FailureOf(Entry("Level {0}", "German", "Level")),
+              "language.json: id 21 has the placeholders none in German but {0} in Chinese");
+    EXPECT_NE(FailureOf(R"({ "level": {} })"), "");
+    EXPECT_NE(FailureOf(R"({ "21": "Level" })"), "");
+    EXPECT_NE(FailureOf("not json"), "");
+}
+
+TEST(LanguageStage, WritesTheResourceThatTheGameReads) {
+    const TemporaryFolder assets;
+    const TemporaryFolder data;
+    WriteWholeFile(assets.Path() / "text/language.json", Entry("Nível {0}"));
+    BakeLanguage({assets.Path(), data.Path()});
+    const auto written = ReadWholeFile(data.Path() / "Data/Language.txt");
+    ASSERT_TRUE(written);
+    const auto table = Manager::ParseTable(*written);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->at("21").at("Portugunese"), "Nível {0}");
+}
+
+}  // namespace
+}  // namespace plume::bake
