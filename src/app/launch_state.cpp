@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "framework/settings/quality_settings.h"
 #include "framework/states/game_state_manager.h"
-#include "platform/host/android_utils.h"
+#include "platform/android/android_utils.h"
 #include "resources/assets/asset_system.h"
 #include "app/game_framework_impl.h"
 

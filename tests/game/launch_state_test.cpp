@@ -11,7 +11,7 @@
 #include "engine/scene/node.h"
 #include "framework/settings/quality_settings.h"
 #include "framework/states/game_state_manager.h"
-#include "platform/host/android_utils.h"
+#include "platform/android/android_utils.h"
 #include "resources/assets/asset_system.h"
 #include "support/test_engine.h"
 
@@ -31,11 +31,16 @@ public:
 TEST(CLaunchState, EnteredByNameHandsOverToLoadingThenClosesTheSplash) {
     TestEngine engine;
     Node::Create("ABSystem")->AddComponent<AB::ABSystem>();
-    JavaBridge::Instance().Register(
-        std::string(Framework::AndroidUtils::kJavaClass), "CloseSplash", [] {
-            const IState* current = CGameStateMgr::Instance()->GetCurrentState();
-            g_steps.push_back("close splash in " + std::string(current ? current->name() : "none"));
-        });
+    const std::string utils(Framework::AndroidUtils::kJavaClass);
+    // The utilities hand the phone their listeners before their first call.
+    for (const char* method :
+         {"AddRequestPermissionsResult", "AddKeyDownNotify", "OnApplicationPause"}) {
+        JavaBridge::Instance().Register(utils, method, [](std::shared_ptr<JavaProxy>) {});
+    }
+    JavaBridge::Instance().Register(utils, "CloseSplash", [] {
+        const IState* current = CGameStateMgr::Instance()->GetCurrentState();
+        g_steps.push_back("close splash in " + std::string(current ? current->name() : "none"));
+    });
     GameSettings::RenderQuality = enGameRenderQuality::eMedium;
 
     static constexpr std::array kStates{GameStateClassOf<CLoadingState>(),

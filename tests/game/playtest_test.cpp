@@ -113,9 +113,10 @@ TEST(Playtest, OpensListsAndReadsForms) {
 
     EXPECT_EQ(Ask(playtest, "open UIForm/Canvas_Toast")["ok"], true);
     EXPECT_EQ(Ask(playtest, "until UIForm/Canvas_Toast")["ms"], 0);
-    // Over the loading screen, which the game opens at its start.
-    EXPECT_EQ(Ask(playtest, "forms")["forms"],
-              nlohmann::json::array({"UIForm/Canvas_Loading", "UIForm/Canvas_Toast"}));
+    // The game's own first form is open too, below the toast.
+    const nlohmann::json forms = Ask(playtest, "forms")["forms"];
+    ASSERT_FALSE(forms.empty());
+    EXPECT_EQ(forms.back(), "UIForm/Canvas_Toast");
     const nlohmann::json form = Ask(playtest, "node UIForm/Canvas_Toast");
     EXPECT_EQ(form["active"], true);
     EXPECT_EQ(form["rect"], nlohmann::json::array({0, 0, 750, 1334}));

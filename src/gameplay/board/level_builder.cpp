@@ -46,8 +46,8 @@ constexpr float kCanvasWidth = 750;
 constexpr float kFitRayLength = 200;
 /// Height of the walls' middles: they reach from below the floor far above the heap.
 constexpr float kWallMiddleHeight = 19.26F;
-/// Units above the floor of the middle of an item at rest.
-constexpr float kItemMiddleHeight = 0.7F;
+/// Units above the floor of the middle of an item at rest, on the floor or on others.
+constexpr float kItemMiddleHeight = 1.6F;
 /// The tutorial grid: units between neighbours, and its height over the board.
 constexpr float kGridPitch = 2;
 constexpr float kGridHeight = -4;

@@ -36,6 +36,8 @@ public:
     /// fitting and drag rays look for.
     static constexpr int kDroppingLayer = 12;
     static constexpr int kSurfaceLayer = 14;
+    /// The unseen walls, which no ray looks for.
+    static constexpr int kWallLayer = 13;
     /// Units a second squared, from level 2 on.
     static constexpr Vec3 kGravity{0, -20, 0};
     static constexpr int kWaves = 3;

@@ -80,6 +80,8 @@ void PlatformCtrl::RemoveTimers() {
 
 void PlatformCtrl::Init() {
     RemoveTimers();
+    // Found again at the level's first flight: the board may have been made anew meanwhile.
+    AllFlyPoint.clear();
     AllPlaceGame.clear();
     AllGameOnPlace.clear();
     EliminateItems.clear();

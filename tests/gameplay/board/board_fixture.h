@@ -63,7 +63,9 @@ public:
     static constexpr float kRowTop = 470;
     static constexpr float kBarHeight = 150;
 
-    explicit BoardFixture(IVec2 screenSize = {750, 1334}, std::uint64_t seed = 1) {
+    /// Stand-in models keep the tests apart from the looks of the real ones.
+    explicit BoardFixture(IVec2 screenSize = {750, 1334}, std::uint64_t seed = 1,
+                          bool standInModels = true) {
         const std::filesystem::path data = FindDataFolder();
         Settings settings = Settings::Defaults(data);
         settings.Override(fmt::format("screen.width={}", screenSize.x));
@@ -85,7 +87,7 @@ public:
                         [{2},{2},-{2}],[-{2},-{2},{2}],[{2},-{2},{2}],[-{2},{2},{2}],[{2},{2},{2}]] }} }} }})",
                 kind, 2 * half, half, kColors[static_cast<std::size_t>(kind % 6)]);
         }
-        MountFiles(models);
+        if (standInModels) MountFiles(models);
         root = Node::Create("GamePlayRoot");
         root->SetTag("GamePlayRoot");
         ScreensStandIn::screen = &m_screen;

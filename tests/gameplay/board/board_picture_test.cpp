@@ -15,7 +15,12 @@ namespace plume {
 namespace {
 
 Image DrawBoard() {
-    Row row(10);
+    Row row(10, false);
+    // The first kinds, which every build of the models has.
+    Row::board().contentNum["default"] = 100;
+    Row::board().SpwanItem();
+    row.Run(3);
+    row.kindNames = Row::board().ItemType;
     Renderer::Instance().Attach(OpenOffscreenContext());
     row.SendAll({0, 0, 1, 2});
     row.Run(0.5);
@@ -24,7 +29,7 @@ Image DrawBoard() {
     return Renderer::Instance().DrawScreen();
 }
 
-TEST(BoardPicture, TheTrayAndTheRowAreDrawnTheSameTwice) {
+TEST(BoardPicture, TheTrayTheItemsAndTheRowAreDrawnTheSameTwice) {
     const Image first = DrawBoard();
     if (const char* folder = std::getenv("PLUME_PICTURES")) {
         WritePng(std::filesystem::path(folder) / "board.png", first);

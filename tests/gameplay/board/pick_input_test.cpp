@@ -51,20 +51,23 @@ TEST(PickInput, ATapBesideAnItemTakesItByThePointFortyPixelsAway) {
 
 TEST(PickInput, AHoldEnlargesAndTheReleaseSendsWhatLiesUnderIt) {
     Touch touch;
-    const std::vector<Ref<Node>> free = Row::Free();
-    const Ref<Node> pressed = free.front();
-    touch.Press(Touch::ScreenPointOf(pressed));
+    std::vector<std::pair<Ref<Node>, Vec2>> open;
+    for (const Ref<Node>& item : Row::Free()) {
+        if (const std::optional<Vec2> point = touch.input->ReachPoint(item)) {
+            open.emplace_back(item, *point);
+        }
+    }
+    ASSERT_GE(open.size(), 2U);
+    const auto& [pressed, pressAt] = open.front();
+    const auto& [released, releaseAt] = open.back();
+    touch.Press(pressAt);
     touch.Run(0.55);
     EXPECT_NEAR(pressed->LocalScale().x, 1.5F, 0.01) << "no long press";
-    const Ref<Node> other = free.back();
-    const Vec2 release = Touch::ScreenPointOf(other);
-    const Ref<Node> underRelease = touch.input->Pick(release);
-    ASSERT_TRUE(underRelease);
-    touch.Release(release);
+    touch.Release(releaseAt);
     touch.Run(0.5);
     ASSERT_EQ(Row::row().AllPlaceGame.size(), 1U);
-    EXPECT_EQ(&Row::row().AllPlaceGame[0]->GetNode(), underRelease.Get());
-    EXPECT_NEAR(pressed->LocalScale().x, underRelease == pressed ? 0.5F : 1, 0.2F);
+    EXPECT_EQ(&Row::row().AllPlaceGame[0]->GetNode(), released.Get());
+    EXPECT_NEAR(pressed->LocalScale().x, 1, 1e-4) << "the press stayed enlarged";
 }
 
 TEST(PickInput, EveryItemOnTopOfTheHeapCanBeReachedAndTappedThere) {

@@ -14,7 +14,8 @@ using Names = std::vector<std::string>;
 
 /// A settled level of kinds 1 to `kinds`, each three times, free of chance.
 struct Row : BoardFixture {
-    explicit Row(int kinds = 6) {
+    explicit Row(int kinds = 6, bool standInModels = true)
+        : BoardFixture({750, 1334}, 1, standInModels) {
         data().GameLevel(2);
         data().LevelConfigDTO.emplace();
         data().LevelConfigDTO->defaultMinProps = kinds;
