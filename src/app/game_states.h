@@ -9,7 +9,7 @@
 namespace plume {
 
 /// The game's top-level states, which the program declares to `CGameStateMgr` before the shell
-/// makes it. The shell enters the loading state first.
+/// makes it. The shell enters the loading state first; the launch state is entered only by name.
 inline constexpr std::array kGameStates{
     GameStateClassOf<CLoadingState>(),
     GameStateClassOf<CLaunchState>(),

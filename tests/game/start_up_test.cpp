@@ -15,6 +15,9 @@
 #include "engine/core/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/key_name.h"
+#include "resources/files_in_memory.h"
+#include "ui/forms/form_names.h"
+#include "ui/forms/ui_manager.h"
 #include "gameplay/player/player_data.h"
 #include "app/loading_state.h"
 #include "playtest/playtest.h"
@@ -106,15 +109,19 @@ TEST(StartUp, LeavesTheAnalyticsCollectionOffWhenTheServicesAreMissing) {
 
 TEST(StartUp, ADebugBuildOpensItsCanvasBeforeTheLoadingScreenAndChecksNothing) {
     StartUp game({"--set", "host.debug=true"});
+    // A debug canvas of this test's own, before the first frame enters the loading state.
+    MountFiles({{"templates/Canvas_Debug.json", R"({
+        "layer": 5,
+        "components": { "Canvas": {}, "CanvasScaler": {},
+                        "CUIForm": { "m_isModal": false, "m_disableInput": true } }
+    })"}});
     game.Frame();
-    const std::vector<std::string> lines = game.Lines();
-    const std::ptrdiff_t begun = IndexOf(lines, "开始====");
-    const std::ptrdiff_t debugCanvas = IndexOf(lines, "未找到UI Prefab:Canvas_Debug");
-    const std::ptrdiff_t loading = IndexOf(
-        lines, "analytics, kept here: show_loading location=null remark1=null remark2=null");
-    EXPECT_GE(begun, 0);
-    EXPECT_GT(debugCanvas, begun) << "the debug canvas is asked for, though it is not there yet";
-    EXPECT_GT(loading, debugCanvas);
+    EXPECT_TRUE(Has(game.Lines(), "开始====")) << "the game's log writes in a debug build";
+    const CUIForm* debugCanvas = CUIManager::Instance()->GetForm(UIFormName::Canvas_Debug);
+    const CUIForm* loading = CUIManager::Instance()->GetForm(UIFormName::Canvas_Loading);
+    ASSERT_NE(debugCanvas, nullptr);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_LT(debugCanvas->GetSequence(), loading->GetSequence());
     game.Frames(70);
     EXPECT_FALSE(Has(game.Calls(), "checkDependencies"));
 }
