@@ -4,7 +4,11 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/controls/repeat_button.h"
 #include "ui/controls/ui_toggle.h"
+#include "ui/effects/kord_particle_script.h"
+#include "ui/effects/particle_scaler.h"
+#include "ui/effects/ui_depth.h"
 #include "ui/effects/ui_grey.h"
+#include "ui/effects/ui_touch_effect.h"
 #include "ui/forms/ui_form.h"
 #include "ui/input/empty_selectable.h"
 #include "ui/input/event_script.h"
@@ -37,6 +41,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         std::string(UIEventTriggerBase::UIEventTrigger_WithoutGraphic::kTypeName));
     registry.Add<CUILocalization>(std::string(CUILocalization::kTypeName));
     registry.Add<CUIGrey>(std::string(CUIGrey::kTypeName));
+    registry.Add<Kord::CUIParticleScript>(std::string(Kord::CUIParticleScript::kTypeName));
+    registry.Add<ParticleScaler>(std::string(ParticleScaler::kTypeName));
+    registry.Add<UIDepth>(std::string(UIDepth::kTypeName));
+    registry.Add<UITouchEffect>(std::string(UITouchEffect::kTypeName));
     registry.Add<CUIList>(std::string(CUIList::kTypeName));
     registry.Add<CUIListElement>(std::string(CUIListElement::kTypeName));
     registry.Add<CUIListView>(std::string(CUIListView::kTypeName));
