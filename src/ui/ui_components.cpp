@@ -4,6 +4,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/controls/repeat_button.h"
 #include "ui/controls/ui_toggle.h"
+#include "ui/effects/framework_particle_script.h"
 #include "ui/effects/kord_particle_script.h"
 #include "ui/effects/particle_scaler.h"
 #include "ui/effects/ui_depth.h"
@@ -42,6 +43,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<CUILocalization>(std::string(CUILocalization::kTypeName));
     registry.Add<CUIGrey>(std::string(CUIGrey::kTypeName));
     registry.Add<Kord::CUIParticleScript>(std::string(Kord::CUIParticleScript::kTypeName));
+    registry.Add<Framework::CUIParticleScript>(
+        std::string(Framework::CUIParticleScript::kTypeName));
     registry.Add<ParticleScaler>(std::string(ParticleScaler::kTypeName));
     registry.Add<UIDepth>(std::string(UIDepth::kTypeName));
     registry.Add<UITouchEffect>(std::string(UITouchEffect::kTypeName));

@@ -7,6 +7,7 @@
 #include "engine/render/drawing_order.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "ui/effects/framework_particle_script.h"
 #include "ui/effects/kord_particle_script.h"
 #include "ui/effects/particle_scaler.h"
 #include "ui/effects/ui_depth.h"
@@ -97,6 +98,37 @@ TEST_F(UiParticleEffectsTest, FixingTheScaleToTheFormUndoesTheFormsScale) {
     form->GetNode().SetLocalScale(Vec3(0.5F));
     form->GetNode().Require<Kord::CUIParticleScript>("Effect")->ResetScale();
     EXPECT_EQ(form->GetNode().Require("Effect")->LocalScale(), Vec3(2, 2, 0));
+}
+
+TEST_F(UiParticleEffectsTest, FormMakesItsEffectOnceFromATemplatePathAndOrdersItAboveItself) {
+    MountFiles({{"templates/Effect/Burst.json",
+                 R"({ "components": { "ParticleSystem": {} }, "scale": [3, 3, 3] })"}});
+    CUIForm* form = Open(R"({
+        "layer": 5, "components": { "Canvas": {}, "CanvasScaler": {}, "CUIForm": {} },
+        "children": [
+            { "name": "Fx", "components": { "Framework.CUIParticleScript": {
+                "m_resPath": "Effect/Burst", "addSortingOrder": 2 } } },
+            { "name": "Missing", "components": { "Framework.CUIParticleScript": {
+                "m_resPath": "Effect/Nothing" } } }
+        ]
+    })");
+    const Ref<Framework::CUIParticleScript> fx =
+        form->GetNode().Require<Framework::CUIParticleScript>("Fx");
+    const Ref<Node> effect = fx->Effect();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Parent().Get(), &fx->GetNode());
+    EXPECT_EQ(effect->LocalScale(), Vec3(1));
+    EXPECT_EQ(DrawingOrder(*effect), form->GetSortingOrder() + 2);
+    ASSERT_TRUE(fx->Asset());
+    EXPECT_EQ(fx->Asset().handle()->retainCount(), 1);
+
+    fx->OnOpen();
+    EXPECT_EQ(fx->Effect(), effect);
+    EXPECT_EQ(fx->GetNode().ChildCount(), 1);
+
+    const Ref<Node> missing = form->GetNode().Require("Missing");
+    EXPECT_FALSE(missing->Require<Framework::CUIParticleScript>()->Effect());
+    EXPECT_FALSE(missing->GetComponent<UIDepth>());
 }
 
 struct Sparks {
