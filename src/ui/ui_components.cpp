@@ -5,11 +5,16 @@
 #include "ui/controls/repeat_button.h"
 #include "ui/controls/ui_toggle.h"
 #include "ui/effects/framework_particle_script.h"
+#include "ui/effects/global_form.h"
 #include "ui/effects/kord_particle_script.h"
+#include "ui/effects/line.h"
+#include "ui/effects/obj_3d_to_ui.h"
 #include "ui/effects/particle_scaler.h"
+#include "ui/effects/screen_line.h"
 #include "ui/effects/ui_depth.h"
 #include "ui/effects/ui_grey.h"
 #include "ui/effects/ui_touch_effect.h"
+#include "ui/effects/wave_effect.h"
 #include "ui/forms/ui_form.h"
 #include "ui/input/empty_selectable.h"
 #include "ui/input/event_script.h"
@@ -48,6 +53,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ParticleScaler>(std::string(ParticleScaler::kTypeName));
     registry.Add<UIDepth>(std::string(UIDepth::kTypeName));
     registry.Add<UITouchEffect>(std::string(UITouchEffect::kTypeName));
+    registry.Add<WaveEffect>(std::string(WaveEffect::kTypeName));
+    registry.Add<Obj3D2UI>(std::string(Obj3D2UI::kTypeName));
+    registry.Add<GlobalForm>(std::string(GlobalForm::kTypeName));
+    registry.Add<ScreenLine>(std::string(ScreenLine::kTypeName));
+    registry.Add<Line>(std::string(Line::kTypeName));
     registry.Add<CUIList>(std::string(CUIList::kTypeName));
     registry.Add<CUIListElement>(std::string(CUIListElement::kTypeName));
     registry.Add<CUIListView>(std::string(CUIListView::kTypeName));
