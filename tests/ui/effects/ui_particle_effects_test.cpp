@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -129,6 +130,33 @@ TEST_F(UiParticleEffectsTest, FormMakesItsEffectOnceFromATemplatePathAndOrdersIt
     const Ref<Node> missing = form->GetNode().Require("Missing");
     EXPECT_FALSE(missing->Require<Framework::CUIParticleScript>()->Effect());
     EXPECT_FALSE(missing->GetComponent<UIDepth>());
+}
+
+TEST(UiParticleScale, ParticlesFollowTheFormsAspectOnlyWhenItsScalerKeepsTheWidth) {
+    UiWorld world({1080, 2340});
+    for (const auto& [match, expected] : {std::pair{0.0F, 750.0F / 1625 / (750.0F / 1334)},
+                                          std::pair{0.5F, 1.0F}, std::pair{1.0F, 1.0F}}) {
+        const std::string path = fmt::format("UIForm/Tall{}", match);
+        UiWorld::Template(path, fmt::format(R"({{
+            "layer": 5,
+            "components": {{ "Canvas": {{}}, "CanvasScaler": {{ "matchWidthOrHeight": {} }},
+                             "CUIForm": {{}} }},
+            "children": [{{ "name": "Effect", "components": {{
+                "Kord.CUIParticleScript": {{ "m_isFixScaleToParticleSystem": true }},
+                "ParticleSystem": {{ "startSize": 10 }} }} }}]
+        }})",
+                                            match));
+        CUIForm* form = UiWorld::Forms().OpenForm(path, false, true, false);
+        world.Frame();
+        const Ref<Node> effect = form->GetNode().Require("Effect");
+        const Ref<ParticleScaler> scaler = effect->GetComponent<ParticleScaler>();
+        ASSERT_TRUE(scaler) << match;
+        EXPECT_NEAR(scaler->particleScale, expected, 1e-3) << match;
+        EXPECT_NEAR(effect->Require<ParticleSystem>()->startSize.max, 10 * expected, 1e-2) << match;
+        EXPECT_EQ(effect->LocalScale(), Vec3(1)) << "only the particles are scaled";
+        UiWorld::Forms().CloseForm(form);
+        world.Frames(2);
+    }
 }
 
 struct Sparks {
