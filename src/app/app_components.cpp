@@ -6,6 +6,7 @@
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
 #include "ui/ui_widget_components.h"
+#include "devtools/devtools_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -20,6 +21,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
     RegisterUiWidgetComponents(registry);
+    RegisterDevtoolsComponents(registry);
     RegisterAppComponents(registry);
 }
 

@@ -6,6 +6,7 @@
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
 #include "ui/ui_widget_components.h"
+#include "devtools/devtools_components.h"
 #include "app/app_components.h"
 
 namespace plume::bake {
@@ -18,6 +19,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterPlatformComponents(registry);
     RegisterUiComponents(registry);
     RegisterUiWidgetComponents(registry);
+    RegisterDevtoolsComponents(registry);
     // The program's own, such as the framework component that the first scene carries.
     RegisterAppComponents(registry);
 }

@@ -1,0 +1,26 @@
+#include "devtools/devtools_components.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component_registry.h"
+#include "devtools/compression/lz4_demo.h"
+#include "devtools/tables/xlsx_data.h"
+
+namespace plume {
+
+namespace {
+
+template <class T>
+void Add(ComponentRegistry& registry) {
+    registry.Add<T>(std::string(T::kTypeName));
+}
+
+}  // namespace
+
+void RegisterDevtoolsComponents(ComponentRegistry& registry) {
+    DeveloperTables::SetMaker([] { return std::make_unique<XlsxData>(); });
+    Add<Lz4Demo>(registry);
+}
+
+}  // namespace plume
