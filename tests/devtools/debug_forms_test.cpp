@@ -1,0 +1,176 @@
+#include "devtools/debug/debug_forms.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/core/framework_log.h"
+#include "ui/forms/form_names.h"
+#include "ui/forms/ui_manager.h"
+#include "devtools/debug/fps_counter.h"
+#include "devtools/debug/log_console.h"
+#include "devtools/debug/memory_figures.h"
+#include "playtest/playtest.h"
+
+namespace plume {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kButton = "Canvas_Debug Overlay/BtnFPS";
+
+/// The real game in a debug build, with the log console and the overlay open as the loading
+/// state opens them.
+class DebugFormsTest : public testing::Test {
+protected:
+    DebugFormsTest() : m_game(Options()) {
+        Ask("wait 100");
+        DebugForms::OpenLogConsole();
+        DebugForms::OpenDebugOverlay();
+        Ask("wait 100");
+    }
+
+    static PlaytestOptions Options() {
+        PlaytestOptions options;
+        options.settings = {"host.debug=true"};
+        return options;
+    }
+
+    Json Ask(std::string_view command) {
+        Json answer = Json::parse(m_game.Run(command));
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+    bool IsOpen(std::string_view path) {
+        const Json forms = Ask("forms")["forms"];
+        return std::ranges::find(forms, Json(path)) != forms.end();
+    }
+    /// The rectangle of a node: x, y, width and height in screen pixels.
+    std::array<float, 4> Rect(std::string_view node) {
+        return Ask(fmt::format("node {}", node))["rect"].get<std::array<float, 4>>();
+    }
+
+    Playtest m_game;
+};
+
+TEST_F(DebugFormsTest, TheOverlayShowsTheRateAtItsCapAndTheMemoryOnceASecond) {
+    Ask("wait 1100");
+    EXPECT_EQ(Ask(fmt::format("node {}/FpsCur", kButton))["text"], "60");
+    EXPECT_EQ(Ask(fmt::format("node {}/FpsMax", kButton))["text"], "60");
+    const int resident =
+        std::stoi(Ask(fmt::format("node {}/MemUsed", kButton))["text"].get<std::string>());
+    EXPECT_GT(resident, 0);
+    EXPECT_EQ(Ask(fmt::format("node {}/Version", kButton))["text"], "1.0.43");
+}
+
+TEST_F(DebugFormsTest, AShortTapOpensTheTestMenuAndALongPressNothing) {
+    const std::array<float, 4> button = Rect(kButton);
+    const float x = button[0] + button[2] / 2;
+    const float y = button[1] + button[3] / 2;
+    Ask(fmt::format("press {} {}", x, y));
+    Ask("wait 700");
+    Ask(fmt::format("release {} {}", x, y));
+    Ask("wait 100");
+    EXPECT_FALSE(IsOpen(UIFormName::Canvas_Test));
+    Ask("wait 400");
+    Ask(fmt::format("tap {}", kButton));
+    Ask("wait 100");
+    EXPECT_TRUE(IsOpen(UIFormName::Canvas_Test));
+    EXPECT_EQ(Ask("node Canvas_Test Panel/List/#1/Caption")["text"], "显示日志控制台");
+    EXPECT_EQ(Ask("node Canvas_Test Panel/List/#3/Caption")["text"], "Google SDK");
+    Ask("tap Canvas_Test Panel/Close");
+    Ask("wait 100");
+    EXPECT_FALSE(IsOpen(UIFormName::Canvas_Test));
+}
+
+TEST_F(DebugFormsTest, TheButtonFollowsADragAndStopsAtTheEdgeOfTheView) {
+    const std::array<float, 4> button = Rect(kButton);
+    const float x = button[0] + button[2] / 2;
+    const float y = button[1] + button[3] / 2;
+    Ask(fmt::format("press {} {}", x, y));
+    for (int step = 1; step <= 10; ++step)
+        Ask(fmt::format("move {} {}", x + step * 100, y - step * 30));
+    Ask(fmt::format("move {} {}", 2000, -500));
+    Ask(fmt::format("release {} {}", 2000, -500));
+    Ask("wait 100");
+    const std::array<float, 4> moved = Rect(kButton);
+    EXPECT_NEAR(moved[0] + moved[2], 750, 1) << "touching the right edge";
+    EXPECT_NEAR(moved[1], 0, 1) << "touching the bottom";
+    EXPECT_FALSE(IsOpen(UIFormName::Canvas_Test)) << "a drag is no tap";
+}
+
+TEST_F(DebugFormsTest, TheConsoleShowsTheLogWithItsSeverities) {
+    std::thread([] { LOG::Error("a fault on another thread"); }).join();
+    LOG::Warn("a warning");
+    Ask(fmt::format("tap {}", kButton));
+    Ask("wait 100");
+    Ask("tap Canvas_Test Panel/List/#1");
+    Ask("wait 100");
+    ASSERT_TRUE(UIWindowMgr::Instance()->IsVisible(UIWindowMgr::kConsoleWindow));
+    EXPECT_EQ(Ask("node Canvas_Log Console/Panel/Bar/Errors/Count")["text"], "1 Errors");
+    EXPECT_EQ(Ask("node Canvas_Log Console/Panel/Bar/Warnings/Count")["text"], "1 Warnings");
+    const Json forms = Ask("forms");
+    bool found = false;
+    for (int row = 0; row < 20 && !found; ++row) {
+        const Json answer = Json::parse(
+            m_game.Run(fmt::format("node Canvas_Log Console/Panel/View/Content/#{}", row)));
+        found = answer["ok"].get<bool>() &&
+                answer["text"].get<std::string>().ends_with("Error: a fault on another thread");
+    }
+    EXPECT_TRUE(found);
+    // Errors switched off leave their row out.
+    Ask("tap Canvas_Log Console/Panel/Bar/Errors");
+    Ask("wait 100");
+    for (int row = 0; row < 20; ++row) {
+        const Json answer = Json::parse(
+            m_game.Run(fmt::format("node Canvas_Log Console/Panel/View/Content/#{}", row)));
+        if (answer["ok"].get<bool>()) {
+            EXPECT_FALSE(answer["text"].get<std::string>().ends_with("another thread"));
+        }
+    }
+    Ask("tap Canvas_Log Console/Panel/Close");
+    Ask("wait 100");
+    EXPECT_FALSE(UIWindowMgr::Instance()->IsVisible(UIWindowMgr::kConsoleWindow));
+}
+
+TEST(DebugForms, WithoutTheConsoleTheMenuSaysSo) {
+    PlaytestOptions options;
+    options.settings = {"host.debug=true"};
+    Playtest game(options);
+    game.Run("wait 100");
+    DebugForms::OpenDebugOverlay();
+    game.Run("wait 100");
+    game.Run(fmt::format("tap {}", kButton));
+    game.Run("wait 100");
+    game.Run("log");
+    game.Run("tap Canvas_Test Panel/List/#1");
+    const Json log = Json::parse(game.Run("log"));
+    EXPECT_NE(log.dump().find("UIWindowMgr is not found!!!"), std::string::npos) << log.dump();
+}
+
+TEST(EFPSCounter, AveragesOverItsPeriodAndCatchesUpWhenStartedLate) {
+    Framework::EFPSCounter counter(0.5F);
+    EXPECT_EQ(counter.currentFPS, 60);
+    // Started late, it closes a period at each update until it has caught up.
+    counter.Update(10.0);
+    EXPECT_EQ(counter.currentFPS, 2);
+    // Caught up, it counts 75 frames in the next period as 150 a second.
+    Framework::EFPSCounter onTime(0.5F);
+    onTime.Update(0.25);
+    for (int frame = 1; frame <= 75; ++frame) onTime.Update(0.25 + frame / 75.0 * 0.25 + 1e-6);
+    EXPECT_EQ(onTime.currentFPS, 150);
+}
+
+TEST(MemoryFigures, AreTheProcessesOwn) {
+    const Framework::MemoryFigures figures = Framework::MemoryFigures::Now();
+    EXPECT_GT(figures.allocated, 0);
+    EXPECT_GE(figures.reserved, figures.allocated);
+    EXPECT_GT(figures.heapUsed, 0);
+    EXPECT_GE(figures.heapSize, figures.heapUsed);
+    EXPECT_EQ(Framework::GCKORVEN().get_heap_size(),
+              Framework::GCKORVEN::korven_gc_get_heap_size() / Framework::kBytesPerMiB);
+}
+
+}  // namespace
+}  // namespace plume
