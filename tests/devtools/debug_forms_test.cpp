@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "framework/core/framework_log.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
@@ -170,6 +171,36 @@ TEST(MemoryFigures, AreTheProcessesOwn) {
     EXPECT_GE(figures.heapSize, figures.heapUsed);
     EXPECT_EQ(Framework::GCKORVEN().get_heap_size(),
               Framework::GCKORVEN::korven_gc_get_heap_size() / Framework::kBytesPerMiB);
+}
+
+}  // namespace
+}  // namespace plume
+
+namespace plume {
+namespace {
+
+/// The LZ4 commands run beside the overlay when the settings name one, and a fault in them is
+/// only logged.
+TEST(DebugForms, RunTheLz4CommandThatTheSettingsName) {
+    const TemporaryFolder samples;
+    WriteWholeFile(samples.Path() / "sample.txt", std::string(5000, 'a') + "and a tail");
+    const std::array<std::pair<std::string, std::string>, 3> cases{{
+        {"devtools.lz4=RunLz4", "压缩:"},
+        {"devtools.lz4=Run", "Ratio = "},
+        {"devtools.lz4=Sing", "devtools.lz4: there is no command"},
+    }};
+    for (const auto& [setting, expected] : cases) {
+        PlaytestOptions options;
+        options.settings = {"host.debug=true", setting,
+                            "devtools.lz4Samples=" + samples.Path().string()};
+        Playtest game(options);
+        game.Run("wait 100");
+        game.Run("log");
+        DebugForms::OpenDebugOverlay();
+        const std::string log = game.Run("log");
+        EXPECT_NE(log.find(expected), std::string::npos) << setting << ": " << log;
+        EXPECT_EQ(game.Finish(), 0);
+    }
 }
 
 }  // namespace

@@ -63,7 +63,10 @@ TEST_F(DeveloperTablesTest, ATableThatProtocEncodedReadsBackWithTheFieldsItDoesN
     ASSERT_TRUE(list);
     ASSERT_EQ(list->items_size(), 2);
     EXPECT_EQ(list->items(0).text(), "Welcome");
-    EXPECT_EQ(list->items(0).unknown_fields().field_count(), 2);
+    pb::t_Localization_List copy = *list;
+    ASSERT_NE(GetExtensionObject(*copy.mutable_items(0), false), nullptr);
+    EXPECT_EQ(GetExtensionObject(*copy.mutable_items(0), false)->field_count(), 2);
+    EXPECT_EQ(GetExtensionObject(*copy.mutable_items(1), false), nullptr);
     // Absent fields read as their defaults.
     EXPECT_EQ(list->items(1).key(), "");
     EXPECT_EQ(list->items(1).text(), "");

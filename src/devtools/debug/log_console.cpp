@@ -94,6 +94,8 @@ void LogConsoleWindow::Destroyed() {
 void LogConsoleWindow::Hear(const LogLine& line) {
     Entry entry = EntryOf(line);
     const std::lock_guard lock(m_pendingMutex);
+    // While the window is hidden nothing takes the lines, and only the latest are ever shown.
+    if (m_pending.size() >= kLinesShown) m_pending.erase(m_pending.begin());
     m_pending.push_back(std::move(entry));
 }
 

@@ -60,6 +60,13 @@ bool ReadsBundles() {
 
 }  // namespace
 
+google::protobuf::UnknownFieldSet* GetExtensionObject(google::protobuf::Message& record,
+                                                      bool createIfMissing) {
+    const google::protobuf::Reflection* reflection = record.GetReflection();
+    if (!createIfMissing && reflection->GetUnknownFields(record).empty()) return nullptr;
+    return reflection->MutableUnknownFields(&record);
+}
+
 std::optional<std::string> TableReader::ReadBytes(std::string_view strFileName,
                                                   bool logMissingBundle) {
     if (!ReadsBundles()) return ReadWholeFile(fs::path(strFileName));

@@ -12,6 +12,11 @@
 
 #include "platform/data/developer_tables.h"
 
+namespace google::protobuf {
+class Message;
+class UnknownFieldSet;
+}  // namespace google::protobuf
+
 namespace plume::pb {
 class t_Localization;
 class t_Localization_List;
@@ -21,6 +26,11 @@ class t_BookShelf_List;
 }  // namespace plume::pb
 
 namespace plume {
+
+/// The fields of a record that its description does not know, which are written again with it;
+/// null when it has none, unless `createIfMissing`.
+google::protobuf::UnknownFieldSet* GetExtensionObject(google::protobuf::Message& record,
+                                                      bool createIfMissing);
 
 /// A book-details record and the two chapter lists that its texts hold, each read from its JSON
 /// on first use and kept; a text that does not read is logged, keeps nothing, and is read again
