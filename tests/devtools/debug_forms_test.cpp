@@ -135,6 +135,23 @@ TEST_F(DebugFormsTest, TheConsoleShowsTheLogWithItsSeverities) {
     EXPECT_FALSE(UIWindowMgr::Instance()->IsVisible(UIWindowMgr::kConsoleWindow));
 }
 
+TEST_F(DebugFormsTest, TheConsoleKeepsTheLatestLinesOnly) {
+    for (int line = 0; line < 600; ++line) LOG::Info(fmt::format("line {}", line), false);
+    Ask("wait 100");
+    UIWindowMgr::Instance()->PopUpWindow(UIWindowMgr::kConsoleWindow);
+    Ask("wait 100");
+    const Json first = Ask("node Canvas_Log Console/Panel/View/Content/#0");
+    EXPECT_TRUE(first["text"].get<std::string>().ends_with(" line 100")) << first.dump();
+    const Json last = Ask("node Canvas_Log Console/Panel/View/Content/#499");
+    EXPECT_TRUE(last["text"].get<std::string>().ends_with(" line 599")) << last.dump();
+    EXPECT_FALSE(Json::parse(m_game.Run("node Canvas_Log Console/Panel/View/Content/#500"))["ok"]);
+    // It opens on the newest line.
+    const std::array<float, 4> view = Rect("Canvas_Log Console/Panel/View");
+    const std::array<float, 4> newest = Rect("Canvas_Log Console/Panel/View/Content/#499");
+    EXPECT_GE(newest[1], view[1]);
+    EXPECT_LE(newest[1] + newest[3], view[1] + view[3]);
+}
+
 TEST(DebugForms, WithoutTheConsoleTheMenuSaysSo) {
     PlaytestOptions options;
     options.settings = {"host.debug=true"};

@@ -26,6 +26,9 @@ constexpr std::array<Color, 3> kColours{Color{0.35F, 0.23F, 0.11F, 1}, Color{0.7
                                         Color{0.78F, 0.16F, 0.16F, 1}};
 constexpr std::array<std::string_view, 3> kPrefixes{"", "Warning: ", "Error: "};
 
+/// How near the bottom, as a part of the scrolling range, counts as at the bottom.
+constexpr float kBottom = 0.001F;
+
 std::size_t IndexOf(Severity severity) {
     return static_cast<std::size_t>(severity);
 }
@@ -105,13 +108,18 @@ void LogConsoleWindow::Tick() {
         const std::lock_guard lock(m_pendingMutex);
         arrived.swap(m_pending);
     }
-    const bool atBottom = !scroll || scroll->VerticalNormalizedPosition() <= 0.001F;
     for (Entry& entry : arrived) Add(std::move(entry));
     if (m_dirty) Rebuild();
-    if (!arrived.empty()) {
-        ShowCounts();
-        if (atBottom && scroll) scroll->SetVerticalNormalizedPosition(0);
+    if (!arrived.empty()) ShowCounts();
+    if (!scroll) return;
+    // A drag lets the view stay where the reader takes it; back at the bottom, it follows again.
+    if (scroll->IsDragging()) {
+        m_followNewest = false;
+    } else if (scroll->VerticalNormalizedPosition() <= kBottom) {
+        m_followNewest = true;
     }
+    // The content grows at the layout after this, so the view catches up a frame later.
+    if (m_followNewest) scroll->SetVerticalNormalizedPosition(0);
 }
 
 void LogConsoleWindow::Add(Entry entry) {

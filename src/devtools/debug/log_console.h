@@ -73,6 +73,7 @@ private:
     std::array<bool, 3> m_shown{true, true, true};
     std::array<int, 3> m_counts{};
     bool m_dirty = true;
+    bool m_followNewest = true;
 
     std::mutex m_pendingMutex;
     std::vector<Entry> m_pending;
