@@ -6,6 +6,8 @@
 #include "resources/resource_components.h"
 #include "ui/ui_components.h"
 #include "ui/ui_widget_components.h"
+#include "gameplay/board/board_components.h"
+#include "screens/screen_components.h"
 #include "devtools/devtools_components.h"
 #include "app/game_framework_impl.h"
 
@@ -17,10 +19,12 @@ void RegisterAppComponents(ComponentRegistry& registry) {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
-    RegisterResourceComponents(registry);
     RegisterPlatformComponents(registry);
+    RegisterResourceComponents(registry);
     RegisterUiComponents(registry);
     RegisterUiWidgetComponents(registry);
+    RegisterBoardComponents(registry);
+    RegisterScreenComponents(registry);
     RegisterDevtoolsComponents(registry);
     RegisterAppComponents(registry);
 }

@@ -8,14 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
+#include "app/loading_state.h"
 #include "app/shell_managers.h"
 
 namespace plume {
 
 namespace {
-
-/// The first game state, which the loading work will be.
-constexpr std::string_view kFirstState = "CLoadingState";
 
 /// The wall clock's local time as "yyyy-MM-dd-HH_mm_ss".
 std::string LocalTimeText() {
@@ -66,7 +64,10 @@ void GameFrameworkImpl::SetSystemPreparedDone() {
     }
     CheckIsNewInstall();
     CGameStateMgr* states = CGameStateMgr::Instance();
-    if (states && states->gameState->GetState(kFirstState)) states->GotoState(kFirstState);
+    // A test that runs the shell alone declares no states.
+    if (states && states->gameState->GetState(CLoadingState::kTypeName)) {
+        states->GotoState<CLoadingState>();
+    }
 }
 
 void GameFrameworkImpl::CheckIsNewInstall() {

@@ -16,6 +16,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/shell/game_utility.h"
 #include "app/app_components.h"
+#include "app/game_states.h"
 
 namespace plume {
 
@@ -94,6 +95,7 @@ void LoadFirstScene() {
 void StartGame() {
     const EngineSetup& setup = Engine::Current().Setup();
     RegisterGameComponents(ComponentRegistry::Instance());
+    CGameStateMgr::DeclareStates(kGameStates);
     GameUtility::OnGameStartUp(setup.dataFolder, setup.playerFolder);
     Prefs::Open();
     if (const std::filesystem::path aside = Prefs::DamagedStore(); !aside.empty()) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/failure.h"
 #include "engine/core/links.h"
@@ -13,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/java/java_bridge.h"
 #include "engine/java/java_proxy.h"
+#include "host/android_stand_in.h"
 #include "host/browser.h"
 #include "host/language.h"
 #include "host/ranking_stand_in.h"
@@ -114,6 +116,16 @@ DesktopHost::~DesktopHost() {
     if (m_attached) SetLinkOpener(nullptr);
 }
 
+std::string DesktopHost::PhoneState() const {
+    nlohmann::ordered_json state;
+    state["deviceId"] = m_install.deviceId;
+    state["versionCode"] = m_options.appVersion;
+    state["versionName"] = m_options.appVersionName;
+    state["language"] = m_options.language;
+    state["country"] = m_options.country;
+    return state.dump();
+}
+
 void DesktopHost::Attach() {
     Expect(!m_attached, "the host is attached once");
     m_attached = true;
@@ -125,6 +137,9 @@ void DesktopHost::Attach() {
     RegisterTool(bridge);
     RegisterBaseTool(bridge);
     RegisterServices(bridge);
+    m_android = std::make_unique<AndroidStandIn>(
+        m_playerFolder, Engine::Current().Setup().dataFolder, m_control, PhoneState());
+    m_android->Register(bridge);
     HostAnswerPump::Instance().Attach(m_control);
     SetLinkOpener([this](const std::string& url) { OpenLinkInBrowser(url); });
     LogInfo("the desktop host answers for the phone: language {}, device {}, version {}",

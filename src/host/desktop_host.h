@@ -13,6 +13,7 @@
 
 namespace plume {
 
+class AndroidStandIn;
 class JavaBridge;
 class JavaProxy;
 class RankingStandIn;
@@ -82,6 +83,8 @@ public:
     /// The local ranking service; null when the game talks to a real one.
     const RankingStandIn* Ranking() const { return m_ranking.get(); }
     const InstallRecord& Install() const { return m_install; }
+    /// The phone's utility library; there once the host is attached.
+    AndroidStandIn& Android() { return *m_android; }
 
     /// The language text that the host reports.
     const std::string& Language() const { return m_options.language; }
@@ -105,6 +108,8 @@ private:
     void RegisterBaseTool(JavaBridge& bridge);
     void RegisterServices(JavaBridge& bridge);
 
+    /// The app's information, as the phone's state reports it: JSON.
+    std::string PhoneState() const;
     void Record(std::string method, std::vector<HostArgument> arguments);
     /// An answer after a moment.
     void Later(std::function<void()> answer);
@@ -117,6 +122,8 @@ private:
     std::unique_ptr<RankingStandIn> m_ranking;
     InstallRecord m_install;
     HostControl m_control;
+    /// After the control, which it records in.
+    std::unique_ptr<AndroidStandIn> m_android;
     std::int64_t m_lastNetworkTime = 0;
     bool m_timeSyncHeld = false;
     bool m_attached = false;

@@ -52,6 +52,17 @@ protected:
         return Ask(fmt::format("node {}", node))["rect"].get<std::array<float, 4>>();
     }
 
+    /// The console's rows that end with the text.
+    int Rows(std::string_view ending) {
+        int found = 0;
+        for (int row = 0;; ++row) {
+            const Json answer = Json::parse(
+                m_game.Run(fmt::format("node Canvas_Log Console/Panel/View/Content/#{}", row)));
+            if (!answer["ok"].get<bool>()) return found;
+            found += answer["text"].get<std::string>().ends_with(ending) ? 1 : 0;
+        }
+    }
+
     Playtest m_game;
 };
 
@@ -111,25 +122,12 @@ TEST_F(DebugFormsTest, TheConsoleShowsTheLogWithItsSeverities) {
     ASSERT_TRUE(UIWindowMgr::Instance()->IsVisible(UIWindowMgr::kConsoleWindow));
     EXPECT_EQ(Ask("node Canvas_Log Console/Panel/Bar/Errors/Count")["text"], "1 Errors");
     EXPECT_EQ(Ask("node Canvas_Log Console/Panel/Bar/Warnings/Count")["text"], "1 Warnings");
-    const Json forms = Ask("forms");
-    bool found = false;
-    for (int row = 0; row < 20 && !found; ++row) {
-        const Json answer = Json::parse(
-            m_game.Run(fmt::format("node Canvas_Log Console/Panel/View/Content/#{}", row)));
-        found = answer["ok"].get<bool>() &&
-                answer["text"].get<std::string>().ends_with("Error: a fault on another thread");
-    }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(Rows("Error: a fault on another thread"), 1);
     // Errors switched off leave their row out.
     Ask("tap Canvas_Log Console/Panel/Bar/Errors");
     Ask("wait 100");
-    for (int row = 0; row < 20; ++row) {
-        const Json answer = Json::parse(
-            m_game.Run(fmt::format("node Canvas_Log Console/Panel/View/Content/#{}", row)));
-        if (answer["ok"].get<bool>()) {
-            EXPECT_FALSE(answer["text"].get<std::string>().ends_with("another thread"));
-        }
-    }
+    EXPECT_EQ(Rows("Error: a fault on another thread"), 0);
+    EXPECT_EQ(Rows("Warning: a warning"), 1);
     Ask("tap Canvas_Log Console/Panel/Close");
     Ask("wait 100");
     EXPECT_FALSE(UIWindowMgr::Instance()->IsVisible(UIWindowMgr::kConsoleWindow));
@@ -158,7 +156,10 @@ TEST(DebugForms, WithoutTheConsoleTheMenuSaysSo) {
     Playtest game(options);
     game.Run("wait 100");
     DebugForms::OpenDebugOverlay();
+    if (CUIForm* console = CUIManager::Instance()->GetForm(UIFormName::Canvas_Log))
+        console->GetNode().Destroy();
     game.Run("wait 100");
+    ASSERT_EQ(UIWindowMgr::Instance(), nullptr);
     game.Run(fmt::format("tap {}", kButton));
     game.Run("wait 100");
     game.Run("log");
@@ -212,7 +213,7 @@ TEST(DebugForms, RunTheLz4CommandThatTheSettingsName) {
                             "devtools.lz4Samples=" + samples.Path().string()};
         Playtest game(options);
         game.Run("wait 100");
-        game.Run("log");
+        // The loading state has opened the overlay, once however often it is asked.
         DebugForms::OpenDebugOverlay();
         const std::string log = game.Run("log");
         EXPECT_NE(log.find(expected), std::string::npos) << setting << ": " << log;

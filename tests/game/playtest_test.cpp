@@ -73,6 +73,9 @@ TEST(Playtest, AnswersEachCommandWithOneLineOfJson) {
 
 TEST(Playtest, StepsTheHostsAnswersAndReadsWhatTheGameAskedOfIt) {
     Playtest playtest(Parse({}));
+    // The start-up's own calls, the analytics start a second in among them, are not this test's.
+    Ask(playtest, "wait 1100");
+    Ask(playtest, "host");
     int closes = 0;
     class Listener : public JavaProxy {
     public:
@@ -110,7 +113,10 @@ TEST(Playtest, OpensListsAndReadsForms) {
 
     EXPECT_EQ(Ask(playtest, "open UIForm/Canvas_Toast")["ok"], true);
     EXPECT_EQ(Ask(playtest, "until UIForm/Canvas_Toast")["ms"], 0);
-    EXPECT_EQ(Ask(playtest, "forms")["forms"], nlohmann::json::array({"UIForm/Canvas_Toast"}));
+    // The game's own first form is open too, below the toast.
+    const nlohmann::json forms = Ask(playtest, "forms")["forms"];
+    ASSERT_FALSE(forms.empty());
+    EXPECT_EQ(forms.back(), "UIForm/Canvas_Toast");
     const nlohmann::json form = Ask(playtest, "node UIForm/Canvas_Toast");
     EXPECT_EQ(form["active"], true);
     EXPECT_EQ(form["rect"], nlohmann::json::array({0, 0, 750, 1334}));

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_components.h"
 
+#include "engine/canvas/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -18,6 +19,8 @@
 #include "engine/canvas/sprite_image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/canvas/toggle_group.h"
+#include "engine/canvas/world_bar.h"
+#include "engine/canvas/world_label.h"
 #include "engine/scene/component_registry.h"
 
 namespace plume {
@@ -43,6 +46,9 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<LayoutElement>("LayoutElement");
+    registry.Add<Animator>("Animator");
+    registry.Add<WorldLabel>("WorldLabel");
+    registry.Add<WorldBar>("WorldBar");
 }
 
 }  // namespace plume

@@ -1,6 +1,8 @@
 #include "engine/canvas/graphic.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -24,6 +26,15 @@ void Graphic::SetEffect(Effect2D effect) {
     SetDirty();
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    m_material = std::move(material);
+    const Shader* shader = m_material ? m_material->shader.get() : nullptr;
+    const ShaderKind kind = shader ? shader->Kind() : ShaderKind::Ui;
+    SetEffect(kind == ShaderKind::UiGrey   ? Effect2D::Grey
+              : kind == ShaderKind::UiBlur ? Effect2D::Blur
+                                           : Effect2D::Normal);
+}
+
 Canvas* Graphic::GetCanvas() const {
     return GetNode().GetComponentInParents<Canvas>().Get();
 }
@@ -31,7 +42,7 @@ Canvas* Graphic::GetCanvas() const {
 void Graphic::Describe(Fields& fields) {
     fields.Add("color", m_color);
     fields.Add("raycastTarget", m_raycastTarget);
-    fields.AddEnum("effect", m_effect, {"Normal", "Grey"});
+    fields.AddEnum("effect", m_effect, {"Normal", "Grey", "Additive", "Blur"});
 }
 
 }  // namespace plume

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -11,6 +12,7 @@ namespace plume {
 
 class Canvas;
 class GraphicPainter;
+class Material;
 
 /// Something drawn on a canvas over its node's rectangle, and a target that the pointer can hit
 /// there. The base draws nothing, so a class that adds nothing to it is an unseen hit area.
@@ -30,6 +32,12 @@ public:
     /// `Effect2D::Grey` draws it greyed out, as a locked button is.
     Effect2D GetEffect() const { return m_effect; }
     void SetEffect(Effect2D effect);
+
+    /// A material whose shader says how it is drawn: "UI/Default_Grey" and "Unlit/UIGrayScale"
+    /// grey it, "Custom/UISimpleBlurEffect" blurs it, the others draw it as it is. The effect is
+    /// read from the shader when the material is set; null goes back to plain drawing.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> material);
 
     /// Makes the canvas draw it anew.
     void SetDirty() { ++m_revision; }
@@ -62,6 +70,7 @@ private:
     Color m_tint = kWhite;
     bool m_raycastTarget = true;
     Effect2D m_effect = Effect2D::Normal;
+    std::shared_ptr<Material> m_material;
     std::uint32_t m_revision = 0;
     int m_depth = -1;
     std::optional<Rect> m_screenClip;

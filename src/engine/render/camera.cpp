@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 
 namespace plume {
@@ -49,7 +50,7 @@ void Camera::ResetProjection() {
 }
 
 Rect Camera::PixelRect() const {
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = targetTexture ? Vec2(targetTexture->Size()) : Vec2(Screen::Size());
     return {viewport.min * screen, viewport.size * screen};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -10,6 +11,8 @@
 namespace plume {
 
 class Fields;
+class Material;
+class Texture;
 
 enum class Projection { Perspective, Orthographic };
 
@@ -44,6 +47,15 @@ public:
     LayerMask cullingMask = kAllLayers;
     /// The part of the screen that it draws into, in fractions of it.
     Rect viewport{{0, 0}, {1, 1}};
+    /// A render target (`Texture::MakeRenderTarget`) that it draws into instead of the screen,
+    /// before the cameras of the screen draw; its viewport and its screen points are then in
+    /// the texture's pixels.
+    std::shared_ptr<Texture> targetTexture;
+    /// A material whose shader treats what the camera drew, its canvases included, as it is
+    /// copied back to the screen: "Game/UI/Effect/Wave" reads the floats "_distanceFactor",
+    /// "_timeFactor", "_totalFactor", "_waveWidth" and "_curWaveDis" and the vector "_startPos"
+    /// (its x and y from 0 to 1 across the viewport). Null copies nothing.
+    std::shared_ptr<Material> postEffect;
 
     /// The active camera tagged "MainCamera" with the lowest depth; empty if there is none.
     static Ref<Camera> Main();
@@ -52,7 +64,7 @@ public:
     void SetProjectionMatrix(const Mat4& projection);
     void ResetProjection();
 
-    /// The viewport in screen pixels.
+    /// The viewport in screen pixels, or in the target's.
     Rect PixelRect() const;
     /// Width over height of the viewport.
     float Aspect() const;

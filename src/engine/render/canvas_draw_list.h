@@ -33,6 +33,10 @@ enum class Effect2D : std::uint8_t {
     Normal,
     /// Greyed out, as a locked button is: the texture's colour reduced to its lightness.
     Grey,
+    /// Adds its light to what lies behind, by its alpha: sparks and glows.
+    Additive,
+    /// The texture softened over a few of its pixels, as behind a frosted panel.
+    Blur,
 };
 
 /// The flat shapes of one canvas, in the order in which they are drawn, kept by their owner and

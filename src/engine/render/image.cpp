@@ -16,17 +16,37 @@ std::uint32_t Image::At(int x, int y) const {
            std::uint32_t{pixels.at(at + 2)} << 8 | std::uint32_t{pixels.at(at + 3)};
 }
 
-std::string EncodePng(const Image& image) {
+namespace {
+
+void ExpectFilled(const Image& image) {
     Expect(image.pixels.size() == static_cast<std::size_t>(image.size.x * image.size.y) * 4,
            "an image's pixels fill its size");
+}
+
+void Append(void* context, void* data, int length) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string EncodePng(const Image& image) {
+    ExpectFilled(image);
     std::string bytes;
-    const auto append = [](void* context, void* data, int length) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(length));
-    };
-    if (!stbi_write_png_to_func(append, &bytes, image.size.x, image.size.y, 4, image.pixels.data(),
+    if (!stbi_write_png_to_func(Append, &bytes, image.size.x, image.size.y, 4, image.pixels.data(),
                                 image.size.x * 4)) {
         throw DataError("a picture could not be encoded as PNG");
+    }
+    return bytes;
+}
+
+std::string EncodeJpeg(const Image& image, int quality) {
+    ExpectFilled(image);
+    Expect(quality >= 1 && quality <= 100, "a JPEG quality lies from 1 to 100");
+    std::string bytes;
+    if (image.pixels.empty() || !stbi_write_jpg_to_func(Append, &bytes, image.size.x, image.size.y,
+                                                        4, image.pixels.data(), quality)) {
+        throw DataError("a picture could not be encoded as JPEG");
     }
     return bytes;
 }

@@ -25,4 +25,10 @@ std::string EncodePng(const Image& image);
 /// Throws `DataError` with the path if the file cannot be written.
 void WritePng(const std::filesystem::path& path, const Image& image);
 
+/// The JPEG quality that a caller who names none gets, from 1 (smallest) to 100 (finest).
+inline constexpr int kDefaultJpegQuality = 75;
+/// JPEG has no alpha: the colours are kept as they are and the alpha is dropped. The same
+/// picture always gives the same bytes.
+std::string EncodeJpeg(const Image& image, int quality = kDefaultJpegQuality);
+
 }  // namespace plume

@@ -6,6 +6,7 @@
 #include "engine/content/content_source.h"
 #include "engine/core/failure.h"
 #include "engine/core/json.h"
+#include "engine/render/shader.h"
 
 namespace plume {
 
@@ -53,6 +54,40 @@ std::shared_ptr<Material> Material::Read(const ContentSource& source, const std:
         }
     }
     return material;
+}
+
+std::shared_ptr<Material> Material::WithShader(std::string_view shaderName) {
+    std::shared_ptr<const Shader> found = Shader::Find(shaderName);
+    if (!found) return nullptr;
+    auto material = std::make_shared<Material>();
+    material->shading = found->Kind() == ShaderKind::Lit ? Shading::Lit : Shading::Unlit;
+    material->shader = std::move(found);
+    return material;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    SetVector(name, Vec4(value, 0, 0, 0));
+}
+
+float Material::GetFloat(std::string_view name) const {
+    return GetVector(name).x;
+}
+
+void Material::SetVector(std::string_view name, Vec4 value) {
+    for (auto& [key, stored] : m_values) {
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    }
+    m_values.emplace_back(std::string(name), value);
+}
+
+Vec4 Material::GetVector(std::string_view name) const {
+    for (const auto& [key, stored] : m_values) {
+        if (key == name) return stored;
+    }
+    return Vec4(0);
 }
 
 }  // namespace plume

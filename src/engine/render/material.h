@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/content/resources.h"
 #include "engine/core/math.h"
@@ -12,6 +14,7 @@
 namespace plume {
 
 class ContentSource;
+class Shader;
 
 /// How a material turns light into colour.
 enum class Shading {
@@ -48,8 +51,24 @@ public:
 
     bool IsTransparent() const { return color.a < 1; }
 
+    /// The program that it draws with, where it is not the one that `shading` chooses: a flat
+    /// graphic's look (`Graphic::SetMaterial`) or a camera's copy to the screen
+    /// (`Camera::postEffect`).
+    std::shared_ptr<const Shader> shader;
+    /// A material for the shader, found by name; null if there is no shader of that name.
+    static std::shared_ptr<Material> WithShader(std::string_view shaderName);
+
+    /// Numbers that the shader reads by name; 0 for a name never set.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetVector(std::string_view name, Vec4 value);
+    Vec4 GetVector(std::string_view name) const;
+
     std::string_view TypeName() const override { return kTypeName; }
     std::size_t ByteSize() const override { return sizeof(Material); }
+
+private:
+    std::vector<std::pair<std::string, Vec4>> m_values;
 };
 
 }  // namespace plume

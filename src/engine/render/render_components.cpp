@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/component_registry.h"
 
 namespace plume {
@@ -11,6 +12,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Camera>("Camera");
     registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<Light>("Light");
+    registry.Add<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace plume

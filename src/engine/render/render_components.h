@@ -4,7 +4,7 @@ namespace plume {
 
 class ComponentRegistry;
 
-/// Adds "Camera", "MeshRenderer" and "Light".
+/// Adds "Camera", "MeshRenderer", "Light" and "ParticleSystem".
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 }  // namespace plume

@@ -13,11 +13,14 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -171,9 +174,15 @@ struct Texture::GpuCopy {
     GLuint id = 0;
     std::uint32_t revision = 0;
     bool smooth = true;
+    /// For a render target: what a camera draws into, with its depth.
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
 
     ~GpuCopy() {
-        if (epoch == g_currentEpoch) glDeleteTextures(1, &id);
+        if (epoch != g_currentEpoch) return;
+        glDeleteTextures(1, &id);
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
     }
 };
 
@@ -187,6 +196,7 @@ public:
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
         m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
         m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
+        m_wave = Program(shaders::kWholeViewVertex, shaders::kWaveFragment);
         glGenBuffers(1, &m_instanceBuffer);
         glGenVertexArrays(1, &m_emptyVertexArray);
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -337,9 +347,15 @@ private:
     void DrawCamera(const Camera& camera, Rect screen, float scale, const Lighting& lighting,
                     bool filterEdges, Statistics& statistics);
     void FilterEdges(Rect viewport, Statistics& statistics);
+    /// Copies what was drawn in the viewport into the picture that the full-view programs read.
+    void CopyViewport(Rect viewport);
+    /// Draws the viewport again from that copy through the camera's post effect.
+    void DrawPostEffect(const Material& material, Rect viewport, Statistics& statistics);
     void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
                    const Lighting& lighting, Statistics& statistics);
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
+    /// Draws a camera into its target texture.
+    void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
     void PointInstances(std::size_t firstInstance);
     void UploadInstances(std::span<const Item> items);
 
@@ -349,6 +365,7 @@ private:
     Program m_shadow;
     Program m_flat2D;
     Program m_edgeFilter;
+    Program m_wave;
     GLuint m_instanceBuffer = 0;
     GLuint m_emptyVertexArray = 0;
     bool m_software = false;
@@ -356,6 +373,11 @@ private:
     GLuint m_filterPicture = 0;
     GLuint m_vertexArray2D = 0;
     GLuint m_white = 0;
+    /// Set while a camera draws into a texture: the picture is drawn upside down, so that its
+    /// first row is its top as in every other texture.
+    bool m_intoTexture = false;
+    /// The size of what is drawn into: the screen, or the target texture.
+    Vec2 m_passSize{0};
     GLint m_maxSamples = 1;
 
     IVec2 m_targetSize{0};
@@ -511,6 +533,24 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, made->id);
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
+        if (texture.IsRenderTarget()) {
+            // Transparent until a camera draws into it.
+            glGenRenderbuffers(1, &made->depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+            GLint bound = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+            glGenFramebuffers(1, &made->framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made->id,
+                                   0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      made->depth);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+            glBindTexture(GL_TEXTURE_2D, made->id);
+        }
         made->revision = texture.Revision() - 1;
         made->smooth = !texture.IsSmooth();
         copy = made.get();
@@ -522,7 +562,7 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
         if (copy->revision == texture.Revision()) return copy->id;
         region = texture.TakeChangedRegion();
     }
-    if (region.width > 0 && region.height > 0) {
+    if (region.width > 0 && region.height > 0 && !texture.IsRenderTarget()) {
         // Straight alpha would darken the edges where pixels blend: the copy is premultiplied.
         const int bytes = BytesPerPixel(texture.Format());
         const std::span<const std::uint8_t> pixels = texture.Pixels();
@@ -748,14 +788,16 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
                               const Lighting& lighting, Statistics& statistics) {
     if (items.empty()) return;
     UploadInstances(items);
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Mat4 flip = glm::scale(Mat4(1), Vec3(1, m_intoTexture ? -1 : 1, 1));
+    const Mat4 viewProjection = flip * camera.ProjectionMatrix() * camera.ViewMatrix();
     const Vec3 eye = camera.GetNode().Position();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    // Front faces are clockwise on the screen.
-    glFrontFace(GL_CW);
+    // Front faces are clockwise on the screen, and the other way round in a picture drawn upside
+    // down.
+    glFrontFace(m_intoTexture ? GL_CCW : GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap ? m_shadowMap : m_white);
@@ -880,15 +922,23 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_flat2D.Use();
-    const Vec2 size = Screen::Size();
-    glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
+    const Vec2 size = m_passSize;
+    if (m_intoTexture) {
+        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, -2 / size.y, -1, 1);
+    } else {
+        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
+    }
     glUniform1i(m_flat2D["uTexture"], 0);
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasDrawList::Run& run : list.Runs()) {
         if (run.vertexCount == 0) continue;
         if (run.clip) {
-            const Vec2 low = glm::round(screen.min + run.clip->min * scale);
-            const Vec2 high = glm::round(screen.min + run.clip->Max() * scale);
+            Vec2 low = glm::round(screen.min + run.clip->min * scale);
+            Vec2 high = glm::round(screen.min + run.clip->Max() * scale);
+            if (m_intoTexture) {
+                low.y = size.y - high.y;
+                high.y = size.y - glm::round(screen.min.y + run.clip->min.y * scale);
+            }
             if (high.x <= low.x || high.y <= low.y) continue;
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y),
@@ -904,7 +954,7 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
             glBindTexture(GL_TEXTURE_2D, m_white);
         }
         glUniform1i(m_flat2D["uMode"], mode);
-        glUniform1i(m_flat2D["uGrey"], run.effect == Effect2D::Grey);
+        glUniform1i(m_flat2D["uEffect"], static_cast<int>(run.effect));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex),
                      static_cast<GLsizei>(run.vertexCount));
         ++statistics.drawCalls;
@@ -915,7 +965,7 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glBindVertexArray(0);
 }
 
-void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+void Renderer::Gpu::CopyViewport(Rect viewport) {
     if (!m_filterFramebuffer) {
         glGenTextures(1, &m_filterPicture);
         glBindTexture(GL_TEXTURE_2D, m_filterPicture);
@@ -931,11 +981,54 @@ void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
     const auto y = static_cast<GLint>(viewport.min.y);
     const auto width = static_cast<GLsizei>(viewport.size.x);
     const auto height = static_cast<GLsizei>(viewport.size.y);
-    // The filter reads the picture as it was, so it reads a copy.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_filterFramebuffer);
     glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+}
+
+void Renderer::Gpu::DrawPostEffect(const Material& material, Rect viewport,
+                                   Statistics& statistics) {
+    if (!material.shader || material.shader->Kind() != ShaderKind::Wave) return;
+    CopyViewport(viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
+    glViewport(static_cast<GLint>(viewport.min.x), static_cast<GLint>(viewport.min.y),
+               static_cast<GLsizei>(viewport.size.x), static_cast<GLsizei>(viewport.size.y));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    m_wave.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_filterPicture);
+    glUniform1i(m_wave["uPicture"], 0);
+    glUniform2f(m_wave["uTexel"], 1.0F / static_cast<float>(m_targetSize.x),
+                1.0F / static_cast<float>(m_targetSize.y));
+    glUniform4f(m_wave["uViewport"], viewport.min.x, viewport.min.y, viewport.size.x,
+                viewport.size.y);
+    glUniform1f(m_wave["uTime"], static_cast<float>(Time::GameTime()));
+    glUniform1f(m_wave["uDistanceFactor"], material.GetFloat("_distanceFactor"));
+    glUniform1f(m_wave["uTimeFactor"], material.GetFloat("_timeFactor"));
+    glUniform1f(m_wave["uTotalFactor"], material.GetFloat("_totalFactor"));
+    glUniform1f(m_wave["uWaveWidth"], material.GetFloat("_waveWidth"));
+    glUniform1f(m_wave["uWaveDistance"], material.GetFloat("_curWaveDis"));
+    const Vec4 start = material.GetVector("_startPos");
+    glUniform2f(m_wave["uStart"], start.x, start.y);
+    glBindVertexArray(m_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++statistics.drawCalls;
+}
+
+void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
+    // The filter reads the picture as it was, so it reads a copy.
+    CopyViewport(viewport);
+    const auto x = static_cast<GLint>(viewport.min.x);
+    const auto y = static_cast<GLint>(viewport.min.y);
+    const auto width = static_cast<GLsizei>(viewport.size.x);
+    const auto height = static_cast<GLsizei>(viewport.size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glViewport(x, y, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -959,8 +1052,13 @@ void Renderer::Gpu::FilterEdges(Rect viewport, Statistics& statistics) {
 void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
                                const Lighting& lighting, bool filterEdges, Statistics& statistics) {
     const Rect pixels = camera.PixelRect();
-    const Vec2 low = glm::round(screen.min + pixels.min * scale);
-    const Vec2 high = glm::round(screen.min + pixels.Max() * scale);
+    Vec2 low = glm::round(screen.min + pixels.min * scale);
+    Vec2 high = glm::round(screen.min + pixels.Max() * scale);
+    if (m_intoTexture) {
+        const float top = screen.size.y - low.y;
+        low.y = screen.size.y - high.y;
+        high.y = top;
+    }
     if (high.x <= low.x || high.y <= low.y) return;
     const Rect viewport = Rect::FromCorners(low, high);
     glViewport(static_cast<GLint>(low.x), static_cast<GLint>(low.y),
@@ -1069,6 +1167,22 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
         }
     }
     if (filterEdges && nextItem > 0) FilterEdges(viewport, statistics);
+    // Into a texture there is nothing to copy back to: the texture is the picture.
+    if (camera.postEffect && !m_intoTexture) {
+        DrawPostEffect(*camera.postEffect, viewport, statistics);
+    }
+}
+
+void Renderer::Gpu::DrawIntoTarget(const Camera& camera, const Lighting& lighting,
+                                   Statistics& statistics) {
+    const Texture& target = *camera.targetTexture;
+    Upload(target);
+    const Vec2 size = target.Size();
+    m_passSize = size;
+    m_intoTexture = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Gpu()->framebuffer);
+    DrawCamera(camera, Rect{{0, 0}, size}, 1, lighting, false, statistics);
+    m_intoTexture = false;
 }
 
 void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
@@ -1087,6 +1201,12 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
     SortShortList(m_cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Lighting lighting = PrepareLighting(quality, statistics);
 
+    // Cameras that draw into textures go first, so that the screen shows what they drew.
+    for (const Camera* camera : m_cameras) {
+        if (camera->targetTexture) DrawIntoTarget(*camera, lighting, statistics);
+    }
+
+    m_passSize = Screen::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -1096,7 +1216,9 @@ void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
 
     const float scale = screen.size.x / static_cast<float>(Screen::Width());
     for (const Camera* camera : m_cameras) {
-        DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+        if (!camera->targetTexture) {
+            DrawCamera(*camera, screen, scale, lighting, filterEdges, statistics);
+        }
     }
 
     m_canvases.clear();
@@ -1218,6 +1340,9 @@ std::uint64_t Renderer::SceneSignature() const {
         hash.Add(camera->cullingMask);
         hash.Add(camera->viewport);
         hash.Add(camera->ProjectionMatrix());
+        hash.Add(camera->targetTexture.get());
+        // A post effect moves with time: a picture a frame while there is one.
+        if (camera->postEffect) hash.Add(Time::GameTime());
     }
     for (const Light* light : Light::AllEnabled()) {
         hash.Add(light->InstanceId());

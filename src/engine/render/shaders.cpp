@@ -213,6 +213,37 @@ void main() {
 }
 )";
 
+const std::string_view kWaveFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+// The viewport's lower left corner and size, in pixels of the picture.
+uniform vec4 uViewport;
+uniform float uTime;
+uniform float uDistanceFactor;
+uniform float uTimeFactor;
+uniform float uTotalFactor;
+uniform float uWaveWidth;
+uniform float uWaveDistance;
+uniform vec2 uStart;
+out vec4 fragColor;
+void main() {
+    vec2 at = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
+    vec2 away = at - uStart;
+    // Rings stay round on a screen that is not square.
+    away.x *= uViewport.z / uViewport.w;
+    float distance = length(away);
+    float ripple = sin(distance * uDistanceFactor + uTime * uTimeFactor) * uTotalFactor * 0.01;
+    // Only a band of the wave's width around its front moves the picture.
+    float band = clamp(uWaveWidth - abs(uWaveDistance - distance), 0.0, 1.0) /
+                 max(uWaveWidth, 0.0001);
+    vec2 offset = distance > 0.0 ? normalize(away) * ripple * band : vec2(0.0);
+    offset.x /= uViewport.z / uViewport.w;
+    vec2 from = (uViewport.xy + (at + offset) * uViewport.zw) * uTexel;
+    fragColor = texture(uPicture, from);
+}
+)";
+
 const std::string_view kFlatVertex2D = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -233,14 +264,32 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uMode;
-uniform bool uGrey;
+uniform int uEffect;
 out vec4 fragColor;
+vec4 Picture(vec2 at) {
+    if (uMode == 1) return texture(uTexture, at);
+    if (uMode == 2) return vec4(texture(uTexture, at).r);
+    return vec4(1.0);
+}
 void main() {
-    vec4 picture = vec4(1.0);
-    if (uMode == 1) picture = texture(uTexture, vUv);
-    else if (uMode == 2) picture = vec4(texture(uTexture, vUv).r);
+    vec4 picture;
+    if (uEffect == 3) {
+        // Nine taps a texel and a half apart, each between texels, so that the smoothing of the
+        // texture blends four at a time: soft enough to read as frosted, cheap on a phone.
+        vec2 step = 1.5 / vec2(textureSize(uTexture, 0));
+        picture = vec4(0.0);
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) picture += Picture(vUv + vec2(x, y) * step);
+        }
+        picture /= 9.0;
+    } else {
+        picture = Picture(vUv);
+    }
     vec4 color = picture * vec4(vColor.rgb * vColor.a, vColor.a);
-    if (uGrey) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    if (uEffect == 1) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    // Blending is "over" with the colour already multiplied by alpha: with no alpha left, the
+    // colour is simply added.
+    if (uEffect == 2) color.a = 0.0;
     fragColor = color;
 }
 )";

@@ -25,6 +25,9 @@ extern const std::string_view kShadowFragment;
 extern const std::string_view kWholeViewVertex;
 extern const std::string_view kEdgeFilterFragment;
 
+/// A camera's picture copied back with a ring of ripples that runs out from a point.
+extern const std::string_view kWaveFragment;
+
 extern const std::string_view kFlatVertex2D;
 extern const std::string_view kFragment2D;
 

@@ -55,7 +55,20 @@ Texture::Texture(IVec2 size, PixelFormat format, std::vector<std::uint8_t> pixel
 
 Texture::~Texture() = default;
 
+std::shared_ptr<Texture> Texture::MakeRenderTarget(IVec2 size) {
+    Expect(size.x > 0 && size.y > 0, "a texture has pixels");
+    // Made small, then emptied: its pixels are the graphics card's.
+    auto texture = std::make_shared<Texture>(IVec2{1, 1}, PixelFormat::Rgba8);
+    texture->m_size = size;
+    texture->m_pixels.clear();
+    texture->m_pixels.shrink_to_fit();
+    texture->m_renderTarget = true;
+    texture->m_changed = {};
+    return texture;
+}
+
 void Texture::Update(const PixelRect& region, std::span<const std::uint8_t> pixels) {
+    Expect(!m_renderTarget, "a camera's target is changed only by drawing into it");
     Expect(region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
                region.x + region.width <= m_size.x && region.y + region.height <= m_size.y,
            "an updated region lies inside its texture");

@@ -46,6 +46,14 @@ public:
     Texture(IVec2 size, PixelFormat format, std::vector<std::uint8_t> pixels);
     ~Texture() override;
 
+    /// A texture that a camera draws into (`Camera::targetTexture`), in colour with a depth
+    /// buffer of its own: a 3D object shown inside a form, or a picture to treat before it is
+    /// shown. Its pixels live on the graphics card only, so `Pixels()` is empty and `Update` may
+    /// not be called; it reads as transparent until a camera has drawn into it. Its colour is
+    /// multiplied by alpha already, as the renderer blends.
+    static std::shared_ptr<Texture> MakeRenderTarget(IVec2 size);
+    bool IsRenderTarget() const { return m_renderTarget; }
+
     IVec2 Size() const { return m_size; }
     PixelFormat Format() const { return m_format; }
     std::span<const std::uint8_t> Pixels() const { return m_pixels; }
@@ -60,7 +68,10 @@ public:
     bool IsSmooth() const { return m_smooth; }
 
     std::string_view TypeName() const override { return kTypeName; }
-    std::size_t ByteSize() const override { return m_pixels.size() * 2; }
+    std::size_t ByteSize() const override {
+        return m_renderTarget ? static_cast<std::size_t>(m_size.x * m_size.y) * 8
+                              : m_pixels.size() * 2;
+    }
 
     // What the renderer reads.
 
@@ -79,6 +90,7 @@ private:
     PixelFormat m_format;
     std::vector<std::uint8_t> m_pixels;
     bool m_smooth = true;
+    bool m_renderTarget = false;
     std::uint32_t m_revision = 0;
     mutable PixelRect m_changed;
     mutable std::shared_ptr<GpuCopy> m_gpu;

@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "engine/content/bundle_file.h"
 #include "engine/content/template.h"
+#include "engine/core/failure.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "resources/assets/asset_system.h"
+#include "resources/assets/asset_task.h"
+#include "resources/assets/bundle_task.h"
 #include "resources/assets/load_task.h"
 
 namespace plume::AB {
@@ -85,6 +89,53 @@ bool AssetLoader_Resources::Load(enResType resType, const std::string& assetName
     loadRequest = false;
     --AbTask::cur_asset_async_num;
     obj = LoadBuiltIn(resType, assetName);
+    return true;
+}
+
+namespace {
+
+/// What a load of a kind finds in a bundle: templates (forms, effects, atlas sheets) and texts.
+std::shared_ptr<Resource> LoadFromBundle(const BundleFile& bundle, enResType kind,
+                                         const std::string& name) {
+    const std::optional<std::string> bytes = bundle.Read(name);
+    if (!bytes) return nullptr;
+    switch (kind) {
+        case enResType::eText:
+            return std::make_shared<TextResource>(*bytes);
+        case enResType::eObject:
+        case enResType::ePrefab:
+        case enResType::eAtlas:
+        case enResType::eScene:
+        case enResType::eScriptableObject:
+            return Template::Parse(*bytes, name, bundle);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool AssetLoader_AB::Load(enResType resType, const std::string& assetName, bool isAsync,
+                          std::shared_ptr<Resource>& obj) {
+    const std::shared_ptr<CBundle>& bundle = asset->bundle;
+    if (!bundle) {
+        asset->strError = "加载bundle失败";
+        return true;
+    }
+    if (!bundle->IsDone(true)) {
+        if (isAsync) return false;
+        asset->strError = "ab异步加载中，不支持即时加载asset";
+        return true;
+    }
+    if (!bundle->assetbundle) {
+        asset->strError = "加载bundle失败";
+        return true;
+    }
+    try {
+        obj = LoadFromBundle(*bundle->assetbundle, resType, assetName);
+    } catch (const DataError& damage) {
+        asset->strError = damage.what();
+    }
     return true;
 }
 

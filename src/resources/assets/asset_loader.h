@@ -69,6 +69,17 @@ private:
     bool loadRequest = false;
 };
 
+/// Takes an asset from the file of its task's bundle once that task is done (with its
+/// dependencies). Immediate loads need the bundle loaded already.
+class AssetLoader_AB final : public AssetLoader {
+public:
+    using AssetLoader::AssetLoader;
+
+    float GetProgress() const override { return 0; }
+    bool Load(enResType resType, const std::string& assetName, bool isAsync,
+              std::shared_ptr<Resource>& obj) override;
+};
+
 /// Stands for a bundle asset while bundles are read from the project's own folders, which has
 /// no such source: it delivers nothing.
 class AssetLoader_Editor final : public AssetLoader {

@@ -13,6 +13,7 @@
 #include "framework/core/framework_log.h"
 #include "framework/pools/class_pool.h"
 #include "framework/shell/game_utility.h"
+#include "resources/assets/bundle_task.h"
 #include "resources/assets/ui_resources.h"
 
 namespace plume::AB {
@@ -28,7 +29,7 @@ constexpr int kPumpRestEvery = 6;
 
 void ABMgr::Created() {
     BasePool<CAsset>::Retain(kPoolTag);
-    // The bundle layer retains the pool of bundle-file tasks here.
+    BasePool<CBundle>::Retain(kPoolTag);
     s_instance = this;
     // Loads need it whatever scene is shown.
     Scene::Instance().KeepAcrossScenes(GetNode());

@@ -60,12 +60,14 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Prepares the manager; the launch state runs it again.
+    virtual void Init() = 0;
+
 protected:
     /// Retains the task pools, registers the manager and keeps its node across scenes.
     void Created() override;
     /// The pump; `ABSystem` skips every sixth frame.
     void Tick() override;
-    virtual void Init() = 0;
 
     /// Advances the asynchronous tasks in order and runs the callbacks of those that are done,
     /// within a budget of `kPumpBudgetMs` a frame, callbacks not counted.
@@ -102,6 +104,8 @@ public:
     /// Sweeps at once and frees the resources that nobody holds.
     void GC() override;
 
+    void Init() override {}
+
     /// Real seconds at the last sweep.
     double lastProcessTime = 0;
 
@@ -109,7 +113,6 @@ protected:
     void Created() override;
     void Tick() override;
     void FixedTick() override;
-    void Init() override {}
 
 private:
     static inline Ref<ABSystem> s_system;

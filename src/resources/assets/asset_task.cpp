@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "framework/core/framework_log.h"
 #include "resources/assets/asset_loader.h"
+#include "resources/assets/bundle_task.h"
 #include "resources/assets/resource_context.h"
 
 namespace plume::AB {
@@ -51,10 +52,9 @@ void CAsset::LoadNow() {
 
 void CAsset::OnLoadFinish() {
     if (m_resType != enResType::eScene && !m_resObject) {
-        // The bundle layer names the bundle file's task here.
-        LOG::Error(fmt::format(
-            "加载资源失败:{}\n[{}] type:{} isAB:{} isAsync:{}\nbundle:", strError, assetName,
-            NameOf(m_resType), TrueOrFalse(isAbRes), TrueOrFalse(!IsLoadImme)));
+        LOG::Error(fmt::format("加载资源失败:{}\n[{}] type:{} isAB:{} isAsync:{}\nbundle:{}",
+                               strError, assetName, NameOf(m_resType), TrueOrFalse(isAbRes),
+                               TrueOrFalse(!IsLoadImme), bundle ? bundle->ToString() : ""));
     }
     mIsDone = true;
 }
@@ -81,7 +81,7 @@ float CAsset::Progress(bool) const {
     if (IsLoadImme) return (!strError.empty() || m_resObject) ? 1.F : 0.F;
     if (IsDone()) return 1;
     if (!loader) return 0;
-    // The bundle layer averages this with its bundle file's progress.
+    if (bundle) return (loader->GetProgress() + bundle->Progress(true)) / 2;
     return loader->GetProgress();
 }
 
@@ -93,7 +93,7 @@ void CAsset::Release(const Referencer& referencer, bool) {
     mReferenceSet.erase(referencer);
     if (woker && mReferenceSet.empty()) {
         woker->removeAssetKeys.push_back(key);
-        // The bundle layer releases the bundle file's task here, with this task's key.
+        if (bundle) bundle->Release(ReferencerOf(key), true);
     }
 }
 

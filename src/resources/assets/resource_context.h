@@ -6,12 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "resources/assets/asset_task.h"
+#include "resources/assets/bundle_config.h"
 #include "resources/assets/resource_kind.h"
 
 namespace plume::AB {
 
 class AssetLoader;
+class CBundle;
 
 /// A resource context: the cache of asset tasks by key, the keys that lost their last holder,
 /// and the two loads. A name that begins with "assets/" lies in a bundle file, which the
@@ -49,18 +52,25 @@ public:
 
     /// Keys whose tasks lost their last holder; one may be queued more than once.
     std::vector<std::string> removeAssetKeys;
+    /// The bundle configuration; none until one is loaded, which the game's flow never does,
+    /// so that no bundle name resolves.
+    std::shared_ptr<const AbResConfig> resConfig;
+    /// Bundle tasks by hashed file name.
+    std::unordered_map<std::string, std::shared_ptr<CBundle>> bundleCache;
+    /// Hashed names of bundle tasks that lost their last holder. Names rather than entries, so
+    /// that a configuration replaced meanwhile leaves nothing dangling.
+    std::vector<std::string> removeBundleKeys;
 
 protected:
-    /// The configuration entry of the bundle file that holds the asset, as the bundle layer
-    /// finds it in the context's configuration; null while no configuration is loaded, which
-    /// the game's flow never loads, so that no bundle name resolves.
+    /// The configuration entry of the bundle file that holds the asset; null, logged, without
+    /// one, and null while no configuration is loaded.
     virtual const AbResItem* FindConfigItem(std::string_view assetName) const;
-    /// The loader of an asset inside a bundle file; the bundle layer provides it along with the
-    /// entry.
+    /// The loader of an asset inside a bundle file.
     virtual std::unique_ptr<AssetLoader> MakeBundleLoader(CAsset& asset);
 
 private:
     friend class CAsset;
+    friend class CBundle;
 
     /// The lower-cased name and the key of a load.
     struct Names {
@@ -69,7 +79,8 @@ private:
         bool bundleName;
     };
     static Names NamesOf(enResType resType, std::string_view strAssetName);
-    std::shared_ptr<CAsset> MakeTask(const Names& names, enResType resType, bool immediate);
+    std::shared_ptr<CAsset> MakeTask(const Names& names, enResType resType, bool immediate,
+                                     const AbResItem* item);
     static void AddTag(std::string_view refTag, const std::shared_ptr<CAsset>& asset);
 
     std::string m_rootPath;
@@ -81,6 +92,14 @@ private:
 class AbResBundle final : public AbWork {
 public:
     using AbWork::AbWork;
+
+    /// Tries up to `kConfigTries` times to fetch the configuration bundle
+    /// `AbUtility::abUri()` + "ui/" + `strAssetName`, in a routine of `ABMgr`. On success the
+    /// first configuration in it becomes `resConfig`; `callback` gets whether one was taken, so a
+    /// bundle without one, or that cannot be fetched, gives false and keeps the old one.
+    void LoadBundleConfig(std::string strAssetName, Delegate<void(bool)> callback);
+
+    static constexpr int kConfigTries = 5;
 };
 
 }  // namespace plume::AB

@@ -1,8 +1,16 @@
 #include "resources/assets/ui_resources.h"
 
+#include <array>
+
+#include <fmt/core.h>
+
 #include "engine/canvas/sprite_image.h"
+#include "engine/core/log.h"
 #include "framework/core/framework_log.h"
+#include "platform/data/game_data_manager.h"
+#include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
+#include "resources/assets/bundle_task.h"
 
 namespace plume::AB {
 
@@ -10,6 +18,15 @@ namespace {
 
 /// Where the built-in atlas templates lie.
 constexpr std::string_view kAtlasFolder = "UI/Atlas/";
+
+/// The developer forms that the preload fetches, by their bundle names.
+constexpr std::array<std::string_view, 3> kDebugForms{
+    "assets/gamecore/bundle/debug/ui/canvas_debug.prefab",
+    "assets/gamecore/bundle/debug/ui/Canvas_Log.prefab",
+    "assets/gamecore/bundle/debug/UI/Canvas_Test.prefab"};
+/// The bundles that stay loaded while the game runs.
+constexpr std::array<std::string_view, 3> kResidentBundles{
+    "assets/bundle/resident.ab", "assets/bundle/Role.ab", "assets/bundle/Music.ab"};
 
 }  // namespace
 
@@ -96,6 +113,98 @@ std::shared_ptr<const Sprite> AbUISystem::GetUITexture(std::string_view tag,
     std::shared_ptr<const Sprite> sprite = task ? task->resSprite() : nullptr;
     if (!sprite) LOG::Error("资源不存在:" + std::string(assetName));
     return sprite;
+}
+
+void AbUISystem::LoadBundleConfig(Delegate<void(bool)> callback) {
+    std::string name(AbResConfig::kFileName);
+    const bool remote = !GameDataMgr::HasInstance() || GameDataMgr::Instance()->ResourceType != 0;
+    if (remote) {
+        LOG::Info("加载服务端的配置");
+        name += fmt::format("?{}", GameDataMgr::GetLocalUtcTimestamp());
+    } else {
+        LOG::Info("加载本地配置");
+    }
+    bundle.LoadBundleConfig(std::move(name), std::move(callback));
+}
+
+void AbUISystem::PreLoad() {
+    mCollectLoaded = false;
+    m_preLoadData.clear();
+    LOG::Info("开始添加预加载资源");
+    for (const std::string_view form : kDebugForms) PreLoadAsset(enResType::ePrefab, form);
+    for (const std::string_view file : kResidentBundles) PreLoadBundle(file);
+    PreLoadAtlas("LoadSprite", "assets/bundle/atlas/");
+    PreLoadAtlas("datu", "assets/bundle/tujiPrefeb/");
+    confiDataBundle = PreLoadBundle("assets/bundle/data.ab");
+    LOG::Info("预加载资源添加完成");
+}
+
+std::shared_ptr<CAsset> AbUISystem::PreLoadAsset(enResType kind, std::string_view name,
+                                                 AssetCallback finishFunc) {
+    ABMgr* manager = ABMgr::Instance();
+    std::shared_ptr<CAsset> task =
+        manager ? manager->LoadAsync(AbTag::Global, kind, name, std::move(finishFunc)) : nullptr;
+    if (!task) {
+        LogError("预加载失败:type={},{}", NameOf(kind), name);
+        return nullptr;
+    }
+    task->Retain(ReferencerOf(this));
+    m_preLoadData.push_back(task);
+    return task;
+}
+
+std::shared_ptr<CBundle> AbUISystem::PreLoadBundle(std::string_view name) {
+    const ABMgr* manager = ABMgr::Instance();
+    if (!manager || !manager->isUseAssetBundle) {
+        LOG::Info("加载0个资源");
+        return nullptr;
+    }
+    const std::string file = AbUtility::NormalizerAbName(name);
+    LOG::Info("abFileName:" + file);
+    LOG::Info("context:AB.AbResBundle");
+    const AbResItem* item =
+        bundle.resConfig ? bundle.resConfig->GetConfigItemByAbName(file) : nullptr;
+    std::shared_ptr<CBundle> task = CBundle::Get(bundle, item, false);
+    if (!task) {
+        LogError("预加载失败:bundle={}", name);
+        return nullptr;
+    }
+    task->Retain(ReferencerOf(this));
+    m_preLoadData.push_back(task);
+    return task;
+}
+
+void AbUISystem::PreLoadAtlas(std::string_view name, std::string_view folder) {
+    const std::string atlasName(name);
+    std::shared_ptr<CAsset> task =
+        PreLoadAsset(enResType::eAtlas, fmt::format("{}{}.prefab", folder, name),
+                     AssetCallback(kNoOwner, [this, atlasName](CAsset* done) {
+                         if (!done) return;
+                         AtlasEntry entry;
+                         entry.sheet = done->Get<AbAtlas>();
+                         if (entry) m_atlasDict[atlasName] = std::move(entry);
+                     }));
+    if (!task) LogError("预加载图集失败:{}", name);
+}
+
+float AbUISystem::GetPreLoadProgress() const {
+    if (m_preLoadData.empty()) {
+        LOG::Info("资源数为0");
+        return 0;
+    }
+    LOG::Info(fmt::format("资源数为：{}", m_preLoadData.size()));
+    float sum = 0;
+    for (const std::shared_ptr<AbTask>& task : m_preLoadData) sum += task->Progress(true);
+    return sum / static_cast<float>(m_preLoadData.size());
+}
+
+bool AbUISystem::IsPreLoadDone() {
+    if (!mCollectLoaded || m_preLoadData.empty()) return false;
+    for (const std::shared_ptr<AbTask>& task : m_preLoadData) {
+        if (!task->IsDone(true)) return false;
+        task->DoneInvoke();
+    }
+    return true;
 }
 
 }  // namespace plume::AB

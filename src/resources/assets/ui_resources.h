@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/core/ref.h"
+#include "resources/assets/asset_task.h"
 #include "resources/assets/resource_context.h"
 #include "resources/sprites/atlas_sheet.h"
 
@@ -51,13 +53,41 @@ public:
     /// The sprite at the name, likewise.
     std::shared_ptr<const Sprite> GetUITexture(std::string_view tag, std::string_view assetName);
 
+    /// Fetches the bundle configuration: with the resource mode 0 the file "e0868074" of the
+    /// app's folder, else "e0868074?" + the UTC seconds, so that no cache serves an old one.
+    /// `callback` gets whether a configuration was taken.
+    void LoadBundleConfig(Delegate<void(bool)> callback);
+
+    /// Starts the preload of the debug forms, the resident bundles and the atlases; it counts as
+    /// done only once the book preload has collected its list.
+    void PreLoad();
+    /// An asynchronous load under `AbTag::Global` that the preload holds.
+    std::shared_ptr<CAsset> PreLoadAsset(enResType kind, std::string_view name,
+                                         AssetCallback finishFunc = nullptr);
+    /// The bundle of that file name, loaded asynchronously and held by the preload; null with
+    /// bundle mode off or for a name that the configuration lacks.
+    std::shared_ptr<CBundle> PreLoadBundle(std::string_view name);
+    /// The mean progress of the preloaded tasks; 0 for none.
+    float GetPreLoadProgress() const;
+    /// Whether the list has been collected and every task is done; runs the callbacks of the
+    /// done ones.
+    bool IsPreLoadDone();
+    /// The release sweep of the context.
+    void Sweep() { bundle.Sweep(); }
+
     AbResBundle bundle{"ui/"};
+    /// The preloaded data bundle.
+    std::shared_ptr<CBundle> confiDataBundle;
+    /// Whether the book preload has collected its list.
+    bool mCollectLoaded = false;
     /// The atlases by name.
     std::map<std::string, AtlasEntry, std::less<>> m_atlasDict;
     /// The tasks that the preload holds.
     std::vector<std::shared_ptr<AbTask>> m_preLoadData;
 
 private:
+    /// Preloads the atlas template folder + name + ".prefab" and keeps its sheet.
+    void PreLoadAtlas(std::string_view name, std::string_view folder);
     /// Loads the atlas and keeps it, logging a path that holds none.
     void LoadAtlas(const std::string& atlasName);
 };

@@ -20,7 +20,7 @@
 #include "bake/sounds/mastering.h"
 #include "bake/sounds/sound_picture.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +183,4 @@ TEST(BakedSoundsTest, TheStarHasNothingThatFoldsBackWhenPlayedFast) {
 }
 
 }  // namespace
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

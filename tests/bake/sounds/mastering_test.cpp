@@ -7,7 +7,7 @@
 
 #include "engine/core/failure.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 namespace {
 
 constexpr double kRate = 48000;
@@ -73,4 +73,4 @@ TEST(MasteringTest, FadesBothEndsToSilence) {
 }
 
 }  // namespace
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -6,7 +6,7 @@
 
 #include "engine/core/failure.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 namespace {
 
 TEST(ScoreTest, NamesNotesAcrossTheOctaveBreakAtC) {
@@ -73,4 +73,4 @@ TEST(ScoreTest, RefusesAWrongStepAndNamesIt) {
 }
 
 }  // namespace
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

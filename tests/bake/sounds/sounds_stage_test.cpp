@@ -9,7 +9,7 @@
 #include "engine/core/files.h"
 #include "bake/stage.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 namespace {
 
 namespace fs = std::filesystem;
@@ -140,4 +140,4 @@ TEST_F(SoundsStageTest, TheSharedSettingsMustNameAKey) {
 }
 
 }  // namespace
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

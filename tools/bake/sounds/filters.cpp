@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -70,4 +70,4 @@ SweepFilter::Outputs SweepFilter::Step(double x, double hertz, double q, double 
     return {v2, v1, x - k * v1 - v2};
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

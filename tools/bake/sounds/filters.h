@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// A second-order filter of fixed corner, for the shaping of a whole signal: the master's low and
 /// high cuts and the loudness meter's weighting.
@@ -45,4 +45,4 @@ private:
     double m_hertz = -1, m_q = -1, m_g = 0;
 };
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

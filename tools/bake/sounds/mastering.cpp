@@ -11,7 +11,7 @@
 #include "engine/core/failure.h"
 #include "bake/sounds/filters.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -242,4 +242,4 @@ void FadeEnds(StereoBuffer& sound, double rate, double inSeconds, double outSeco
     fade(static_cast<std::size_t>(outSeconds * rate), [n](std::size_t i) { return n - 1 - i; });
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -2,7 +2,7 @@
 
 #include "bake/sounds/stereo_buffer.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// How a sound is read at its ends: an effect starts and stops in silence, a loop's end runs on
 /// into its start.
@@ -27,4 +27,4 @@ void Master(StereoBuffer& sound, double rate, double loudness, double ceiling, E
 /// Fades the first `inSeconds` in and the last `outSeconds` out, along a half cosine.
 void FadeEnds(StereoBuffer& sound, double rate, double inSeconds, double outSeconds);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -9,7 +9,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/json.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -364,4 +364,4 @@ Recipe ReadRecipe(std::string_view text, std::string_view file, const SoundCommo
     }
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

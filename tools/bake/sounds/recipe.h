@@ -9,7 +9,7 @@
 
 #include "bake/sounds/score.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// What all the sounds share: their key, their format and how loud they are made.
 struct SoundCommons {
@@ -152,4 +152,4 @@ SoundCommons ReadSoundCommons(std::string_view text, std::string_view file);
 /// outside "music/".
 Recipe ReadRecipe(std::string_view text, std::string_view file, const SoundCommons& commons);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -131,4 +131,4 @@ void AddEcho(const Echo& echo, double delaySeconds, const StereoBuffer& send, do
     }
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

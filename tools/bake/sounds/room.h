@@ -3,7 +3,7 @@
 #include "bake/sounds/recipe.h"
 #include "bake/sounds/stereo_buffer.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// Adds to `out` the sound of a small room answering `send`: a bank of damped comb filters, a
 /// little apart between the two sides for width, then diffusing all-pass filters. The room gives
@@ -15,4 +15,4 @@ void AddReverb(const Reverb& reverb, const StereoBuffer& send, double rate, Ster
 void AddEcho(const Echo& echo, double delaySeconds, const StereoBuffer& send, double rate,
              StereoBuffer& out);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

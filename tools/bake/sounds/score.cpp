@@ -10,7 +10,7 @@
 
 #include "engine/core/failure.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -160,4 +160,4 @@ Score ParseScore(std::string_view text, const PentatonicKey& key, double beatsPe
     return score;
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

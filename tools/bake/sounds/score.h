@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// The five notes of a major pentatonic key: its tonic, the second, third, fifth and sixth. Every
 /// note of every sound is one of them, so that any sounds heard together agree.
@@ -56,4 +56,4 @@ struct Score {
 /// must be in the key. Throws `DataError` naming the step and what is wrong with it.
 Score ParseScore(std::string_view text, const PentatonicKey& key, double beatsPerBar);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -162,4 +162,4 @@ Image DrawSound(const StereoBuffer& sound, int rate) {
     return image;
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -3,7 +3,7 @@
 #include "engine/render/image.h"
 #include "bake/sounds/stereo_buffer.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 // What a person, or a check, judges a sound by.
 
@@ -15,4 +15,4 @@ double EnergyShareAbove(const StereoBuffer& sound, int rate, double hertz);
 /// a line every 5 kHz.
 Image DrawSound(const StereoBuffer& sound, int rate);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

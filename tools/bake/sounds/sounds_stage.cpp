@@ -14,7 +14,7 @@
 #include "bake/sounds/synthesis.h"
 #include "bake/sounds/wav_file.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -72,4 +72,4 @@ void BakeSounds(const StageFolders& folders) {
     for (const auto& [path, bytes] : sounds) WriteWholeFile(folders.data / path, bytes);
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

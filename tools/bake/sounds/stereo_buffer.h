@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// A sound being made: two channels of samples, full scale at 1.
 struct StereoBuffer {
@@ -16,4 +16,4 @@ struct StereoBuffer {
     std::size_t Frames() const { return left.size(); }
 };
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -10,7 +10,7 @@
 #include "bake/sounds/room.h"
 #include "bake/sounds/voice.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -140,4 +140,4 @@ StereoBuffer Synthesise(const Recipe& recipe, const SoundCommons& commons) {
     }
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -3,7 +3,7 @@
 #include "bake/sounds/recipe.h"
 #include "bake/sounds/stereo_buffer.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// Plays a recipe's tracks, sends them through its room and echo, cuts what lies below hearing
 /// and above the recipe's highest frequency, fades an effect in and out at its ends, and masters
@@ -15,4 +15,4 @@ namespace plume::bake {
 /// The same recipe always gives the same samples. Throws `DataError` naming the recipe's file.
 StereoBuffer Synthesise(const Recipe& recipe, const SoundCommons& commons);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "bake/sounds/filters.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -194,4 +194,4 @@ void PlayNote(const Instrument& instrument, const NotePlay& note, double rate, d
     }
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

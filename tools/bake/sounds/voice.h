@@ -5,7 +5,7 @@
 #include "bake/sounds/recipe.h"
 #include "bake/sounds/stereo_buffer.h"
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 /// One note as an instrument plays it.
 struct NotePlay {
@@ -34,4 +34,4 @@ void PlayNote(const Instrument& instrument, const NotePlay& note, double rate, d
 /// The seconds after the start of a note of `heldSeconds` at which the layer falls silent.
 double SoundingSeconds(const Layer& layer, double heldSeconds);
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace plume::bake {
+namespace plume::bake::sounds {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string EncodeWav(const StereoBuffer& sound, int rate) {
     return bytes;
 }
 
-}  // namespace plume::bake
+}  // namespace plume::bake::sounds

@@ -1,0 +1,18 @@
+#include "gameplay/board/board_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "gameplay/board/board_camera.h"
+#include "gameplay/board/item_holder.h"
+#include "gameplay/board/pick_input.h"
+#include "gameplay/board/rounded_slab.h"
+
+namespace plume {
+
+void RegisterBoardComponents(ComponentRegistry& registry) {
+    registry.Add<PointCtrl>("PointCtrl");
+    registry.Add<TouchEvent>("TouchEvent");
+    registry.Add<RoundedSlab>("RoundedSlab");
+    registry.Add<BoardCamera>("BoardCamera");
+}
+
+}  // namespace plume

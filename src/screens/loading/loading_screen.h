@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "ui/forms/base_ui_form.h"
+
+namespace plume {
+
+class Label;
+class Node;
+
+/// The loading screen, the first that a player sees: its bar fills in a fixed time, waiting for
+/// nothing, then the screen closes itself and its closing opens the main menu. It sits on the
+/// root of "UIForm/Canvas_Loading".
+///
+/// The bar is a strip that slides to the right inside a mask from its left edge, by its anchored
+/// x, so the template gives the mask the width of `kBarTravel` and hides the strip at x 0.
+class LoadingCtrl final : public BaseUIForm {
+public:
+    static constexpr std::string_view kTypeName = "LoadingCtrl";
+
+    /// How far the strip slides, in canvas units: the mask's width.
+    static constexpr float kBarTravel = 491;
+    static constexpr std::string_view kBarPath = "Bg/ProssBg/ProssMask/Pross";
+    static constexpr std::string_view kTextPath = "Bg/ProssBg/Text";
+
+    /// Reports the screen, finds its nodes and starts the bar.
+    void OnOpen() override;
+    /// Opens the main menu.
+    void OnClose() override;
+
+    /// Puts the strip at 0 and slides it to `kBarTravel` in `moveTime`; then `loadFinish`.
+    void Show();
+    /// Closes the screen.
+    void loadFinish();
+
+    void Describe(Fields& fields) override;
+
+    /// The sliding strip.
+    Ref<Node> Pross;
+    /// Seconds that the bar takes to fill.
+    float moveTime = 5;
+    /// The line under the bar, which keeps its template's text.
+    Ref<Label> showText;
+
+private:
+    void Findd();
+    void MoveBar(float x);
+};
+
+}  // namespace plume
