@@ -8,6 +8,7 @@
 #include "ui/ui_widget_components.h"
 #include "gameplay/board/board_components.h"
 #include "screens/screen_components.h"
+#include "devtools/devtools_components.h"
 #include "app/game_framework_impl.h"
 
 namespace plume {
@@ -24,6 +25,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterUiWidgetComponents(registry);
     RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);
+    RegisterDevtoolsComponents(registry);
     RegisterAppComponents(registry);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/forms/ui_manager.h"
 #include "gameplay/player/config_loader.h"
 #include "gameplay/player/player_data.h"
+#include "devtools/debug/debug_forms.h"
 #include "app/analytics_service.h"
 
 namespace plume {
@@ -37,7 +38,8 @@ void CLoadingState::OnStateEnter() {
     Log::Info("开始====");
 
     if (PlayerDataManger::isDebug) {
-        CUIManager::Instance()->OpenForm(UIFormName::Canvas_Debug, true, false, false);
+        DebugForms::OpenLogConsole();
+        DebugForms::OpenDebugOverlay();
     }
     CheckServices();
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "framework/utilities/tag_manager.h"
 
@@ -158,6 +159,24 @@ void SetLayerRecursively(Node& go, int layer, bool bFileSkillIndicator) {
     if (bFileSkillIndicator) return;
     go.SetLayer(layer);
     for (int i = 0; i < go.ChildCount(); ++i) SetLayerRecursively(go.Child(i), layer, false);
+}
+
+void SetLayer(Node& go, int layer, int layerParticles, bool bFileSkillIndicator) {
+    SetLayerRecursively(go, layer, layerParticles, bFileSkillIndicator);
+}
+
+void SetLayerRecursively(Node& go, int layer, int layerParticles, bool bFileSkillIndicator) {
+    if (bFileSkillIndicator) return;
+    go.SetLayer(go.GetComponent<ParticleSystem>() ? layerParticles : layer);
+    for (int i = 0; i < go.ChildCount(); ++i) SetLayerRecursively(go.Child(i), layer, false);
+}
+
+void SetLayer(Node& go, std::string_view layerName, std::string_view layerNameParticles,
+              bool bFileSkillIndicator) {
+    const int layer = TagManager::Layer::NameToLayer(layerName);
+    const int layerParticles = TagManager::Layer::NameToLayer(layerNameParticles);
+    if (layer < 0 || layerParticles < 0) return;
+    SetLayerRecursively(go, layer, layerParticles, bFileSkillIndicator);
 }
 
 Ref<Node> FindSubObject(Node& _targetObject, std::string_view _subObjectNamePath) {

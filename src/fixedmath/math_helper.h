@@ -69,6 +69,12 @@ void SetLayerRecursively(Node& go, int layer, bool bFileSkillIndicator);
 /// The same with the layer of that name in the project's table; a name that no layer has leaves
 /// the hierarchy as it is.
 void SetLayer(Node& go, std::string_view layerName, bool bFileSkillIndicator);
+/// As above, but the node itself takes `layerParticles` if it has a particle system; everything
+/// below it takes `layer`, particle systems or not.
+void SetLayer(Node& go, int layer, int layerParticles, bool bFileSkillIndicator);
+void SetLayerRecursively(Node& go, int layer, int layerParticles, bool bFileSkillIndicator);
+void SetLayer(Node& go, std::string_view layerName, std::string_view layerNameParticles,
+              bool bFileSkillIndicator);
 
 /// With a "/" in it, the node at that path below the target; otherwise the first node of that
 /// name among the children, then in each child's subtree in turn. Empty when there is none.

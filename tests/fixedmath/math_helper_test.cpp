@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "support/test_engine.h"
 
@@ -95,6 +96,27 @@ TEST_F(MathHelperNodes, SetsLayersDownTheHierarchy) {
     MathHelper::SetLayer(*top, "No such layer", false);
     EXPECT_EQ(top->Layer(), 9);
     EXPECT_EQ(grandchild->Layer(), 9);
+}
+
+TEST_F(MathHelperNodes, GivesTheParticleLayerOnlyToTheTopNodesOwnParticles) {
+    const Ref<Node> top = Node::Create("Top");
+    top->AddComponent<ParticleSystem>();
+    const Ref<Node> sparks = Node::Create("Sparks", top);
+    sparks->AddComponent<ParticleSystem>();
+    const Ref<Node> plain = Node::Create("Plain", sparks);
+
+    MathHelper::SetLayer(*top, "UI", "Particles", false);
+    EXPECT_EQ(top->Layer(), 11);
+    EXPECT_EQ(sparks->Layer(), 5);
+    EXPECT_EQ(plain->Layer(), 5);
+
+    MathHelper::SetLayer(*top, 0, 1, true);
+    EXPECT_EQ(top->Layer(), 11);
+    MathHelper::SetLayer(*top, "UI", "No such layer", false);
+    EXPECT_EQ(top->Layer(), 11);
+    const Ref<Node> lone = Node::Create("Lone");
+    MathHelper::SetLayer(*lone, 8, 11, false);
+    EXPECT_EQ(lone->Layer(), 8);
 }
 
 TEST_F(MathHelperNodes, FindsSubObjectsDepthFirst) {

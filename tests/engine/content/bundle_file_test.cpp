@@ -10,9 +10,16 @@
 namespace plume {
 namespace {
 
+/// A long run of one letter, so that the block really compresses, before a little JSON.
+std::string PanelText() {
+    std::string text(3000, 'x');
+    text.append("{\"name\":\"panel\"}");
+    return text;
+}
+
 std::string SampleBundle() {
     BundleWriter writer;
-    writer.Add("Assets/Bundle/UI/Panel.json", std::string(3000, 'x') + "{\"name\":\"panel\"}");
+    writer.Add("Assets/Bundle/UI/Panel.json", PanelText());
     writer.Add("assets/bundle/empty.txt", "");
     writer.Add("assets/bundle/noise.bin", std::string("\x01\x02\x03\x00\xff", 5));
     return writer.Finish();
@@ -31,8 +38,7 @@ TEST(BundleFile, WrittenFilesReadBackByNameInAnyCase) {
     EXPECT_EQ(bundle->Names(),
               (std::vector<std::string>{"assets/bundle/empty.txt", "assets/bundle/noise.bin",
                                         "assets/bundle/ui/panel.json"}));
-    EXPECT_EQ(bundle->Read("assets/bundle/UI/panel.JSON"),
-              std::string(3000, 'x') + "{\"name\":\"panel\"}");
+    EXPECT_EQ(bundle->Read("assets/bundle/UI/panel.JSON"), PanelText());
     EXPECT_EQ(bundle->Read("assets/bundle/empty.txt"), "");
     EXPECT_EQ(bundle->Read("assets/bundle/noise.bin"), std::string("\x01\x02\x03\x00\xff", 5));
     EXPECT_FALSE(bundle->Read("assets/bundle/missing.txt"));
