@@ -67,10 +67,12 @@ void Cap(Soup& soup, const Ring& ring, Vec3 middle) {
 }
 
 Soup Lathe(std::vector<Vec2> profile, int around) {
-    if (profile.front().x > 0) profile.insert(profile.begin(), Vec2(0, profile.front().y));
-    if (profile.back().x > 0) profile.push_back(Vec2(0, profile.back().y));
+    if (profile.front().x > 1e-6F) profile.insert(profile.begin(), Vec2(0, profile.front().y));
+    if (profile.back().x > 1e-6F) profile.push_back(Vec2(0, profile.back().y));
     std::vector<Ring> rings;
-    for (const Vec2& point : profile) {
+    for (Vec2 point : profile) {
+        // On the axis exactly, so that the pole closes.
+        if (point.x < 1e-6F) point.x = 0;
         Ring ring;
         for (int i = 0; i < around; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(around);
@@ -169,7 +171,7 @@ std::vector<float> BoxSteps(float half, float round, int steps) {
     if (round <= 0) return {-half, half};
     for (int s = 0; s <= steps; ++s) {
         const float angle = kPi / 2 * static_cast<float>(s) / static_cast<float>(steps);
-        values.push_back(-half + round * (1 - std::sin(angle)));
+        values.push_back(-half + round * (1 - std::cos(angle)));
     }
     for (int s = 0; s <= steps; ++s) {
         const float angle = kPi / 2 * static_cast<float>(s) / static_cast<float>(steps);
@@ -331,11 +333,13 @@ Soup Extrude(std::vector<Vec2> outline, bool curved, float depth, float bevel, i
     Stitch(soup, rings);
     const std::vector<Vec2> back = Inset(outline, layers.front().inset);
     const std::vector<Vec2> front = Inset(outline, layers.back().inset);
+    // The sides of an anticlockwise outline wind inwards; the caps wind with them, and the whole
+    // is turned outwards after.
     for (const auto& [a, b, c] : Triangulate(back)) {
-        AddTriangle(soup, Vec3(back[a], -h), Vec3(back[c], -h), Vec3(back[b], -h));
+        AddTriangle(soup, Vec3(back[a], -h), Vec3(back[b], -h), Vec3(back[c], -h));
     }
     for (const auto& [a, b, c] : Triangulate(front)) {
-        AddTriangle(soup, Vec3(front[a], h), Vec3(front[b], h), Vec3(front[c], h));
+        AddTriangle(soup, Vec3(front[a], h), Vec3(front[c], h), Vec3(front[b], h));
     }
     return soup;
 }
@@ -407,13 +411,13 @@ Soup Tube(std::vector<Vec3> path, std::vector<float> radii, float radius, bool c
     for (const Vec3& p : rings.front()) first += p;
     Vec3 last{0};
     for (const Vec3& p : rings.back()) last += p;
+    // The caps wind alike; the first must wind the other way round.
+    const std::size_t firstCap = soup.size();
     Cap(soup, rings.front(), first / static_cast<float>(around));
-    const std::size_t endCap = soup.size();
-    Cap(soup, rings.back(), last / static_cast<float>(around));
-    // The caps wind alike; the end cap must wind the other way round.
-    for (std::size_t i = endCap; i < soup.size(); ++i) {
+    for (std::size_t i = firstCap; i < soup.size(); ++i) {
         std::swap(soup[i].position[1], soup[i].position[2]);
     }
+    Cap(soup, rings.back(), last / static_cast<float>(around));
     return soup;
 }
 
