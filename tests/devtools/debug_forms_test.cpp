@@ -185,7 +185,10 @@ TEST(MemoryFigures, AreTheProcessesOwn) {
     const Framework::MemoryFigures figures = Framework::MemoryFigures::Now();
     EXPECT_GT(figures.allocated, 0);
     EXPECT_GE(figures.reserved, figures.allocated);
+#ifndef PLUME_SANITIZED
+    // The sanitizers' allocator keeps its own books and tells the C library's nothing.
     EXPECT_GT(figures.heapUsed, 0);
+#endif
     EXPECT_GE(figures.heapSize, figures.heapUsed);
     EXPECT_EQ(Framework::GCKORVEN().get_heap_size(),
               Framework::GCKORVEN::korven_gc_get_heap_size() / Framework::kBytesPerMiB);
