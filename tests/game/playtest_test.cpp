@@ -8,6 +8,7 @@
 
 #include "engine/core/failure.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/java/java_bridge.h"
 #include "engine/java/java_proxy.h"
 #include "host/desktop_host.h"
@@ -64,6 +65,11 @@ TEST(Playtest, AnswersEachCommandWithOneLineOfJson) {
     EXPECT_EQ(unknown["ok"], false);
     EXPECT_NE(unknown["error"].get<std::string>().find("dance"), std::string::npos);
     EXPECT_EQ(Ask(playtest, "wait soon")["ok"], false);
+
+    // Typed text reaches the input service as one piece, spaces kept.
+    EXPECT_EQ(Ask(playtest, "type Ada Lovelace")["ok"], true);
+    ASSERT_EQ(Input::Instance().Events().size(), 1U);
+    EXPECT_EQ(std::get<TextInput>(Input::Instance().Events()[0]).text, "Ada Lovelace");
 
     EXPECT_EQ(Ask(playtest, "quit")["ok"], true);
     EXPECT_TRUE(playtest.HasQuit());

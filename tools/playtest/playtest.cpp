@@ -308,6 +308,10 @@ std::string Playtest::Run(std::string_view command) {
                                               : name == "move" ? PointerInput::Phase::Move
                                                                : PointerInput::Phase::Up;
             game.Pointer(phase, Vec2(static_cast<float>(x), static_cast<float>(y)));
+        } else if (name == "type") {
+            // The rest of the line, spaces and all, as the keyboard would send it.
+            Input::Instance().Push(TextInput{std::string(rest), false});
+            game.Frame();
         } else if (name == "pref") {
             const std::string key(NextWord(rest));
             if (key.empty()) throw CommandError("pref needs a key");
