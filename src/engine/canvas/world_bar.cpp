@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/canvas/sprite_field.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/sprite_atlas.h"
@@ -116,14 +115,7 @@ void WorldBar::LateTick() {
     Camera* camera = ViewCamera();
     ChangeHash hash;
     hash.Add(m_revision);
-    hash.Add(reinterpret_cast<std::uintptr_t>(camera));
-    hash.Add(GetNode().WorldMatrix());
-    if (camera) {
-        hash.Add(camera->ProjectionMatrix() * camera->ViewMatrix());
-        hash.Add(static_cast<std::uint64_t>(camera->cullingMask));
-    }
-    hash.Add(static_cast<std::uint64_t>(GetNode().Layer()));
-    hash.Add(static_cast<std::uint64_t>(Screen::Width()) << 32 | Screen::Height());
+    hash.AddPlacement(GetNode(), camera);
     if (m_built == hash.Value()) return;
     m_built = hash.Value();
 

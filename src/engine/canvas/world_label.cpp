@@ -1,7 +1,6 @@
 #include "engine/canvas/world_label.h"
 
 #include "engine/canvas/canvas_system.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/renderer.h"
@@ -103,14 +102,7 @@ void WorldLabel::LateTick() {
     Camera* camera = ViewCamera();
     ChangeHash hash;
     hash.Add(m_revision);
-    hash.Add(reinterpret_cast<std::uintptr_t>(camera));
-    hash.Add(GetNode().WorldMatrix());
-    if (camera) {
-        hash.Add(camera->ProjectionMatrix() * camera->ViewMatrix());
-        hash.Add(static_cast<std::uint64_t>(camera->cullingMask));
-    }
-    hash.Add(static_cast<std::uint64_t>(GetNode().Layer()));
-    hash.Add(static_cast<std::uint64_t>(Screen::Width()) << 32 | Screen::Height());
+    hash.AddPlacement(GetNode(), camera);
     if (const Renderer* renderer = Renderer::Existing()) hash.Add(renderer->SurfaceScale());
     hash.Add(static_cast<std::uint64_t>(Typesetter::Instance().Atlas().Generation()));
     if (m_built == hash.Value()) return;

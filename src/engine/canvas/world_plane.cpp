@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/scene/node.h"
@@ -50,6 +51,17 @@ void ChangeHash::Add(const Mat4& matrix) {
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) Add(matrix[column][row]);
     }
+}
+
+void ChangeHash::AddPlacement(const Node& node, const Camera* camera) {
+    Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(camera)));
+    Add(node.WorldMatrix());
+    if (camera) {
+        Add(camera->ProjectionMatrix() * camera->ViewMatrix());
+        Add(static_cast<std::uint64_t>(camera->cullingMask));
+    }
+    Add(static_cast<std::uint64_t>(node.Layer()));
+    Add(static_cast<std::uint64_t>(Screen::Width()) << 32 | Screen::Height());
 }
 
 }  // namespace plume

@@ -50,6 +50,9 @@ public:
     void Add(float value);
     void Add(std::uint64_t value);
     void Add(const Mat4& matrix);
+    /// What every drawing placed in the scene depends on: the node's placement and layer, the
+    /// camera that sees it and the screen's size.
+    void AddPlacement(const Node& node, const Camera* camera);
     std::uint64_t Value() const { return m_value; }
 
 private:
