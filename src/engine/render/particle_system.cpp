@@ -214,6 +214,12 @@ Camera* ParticleSystem::ViewCamera() const {
     return nullptr;
 }
 
+int ParticleSystem::DrawnOrder() const {
+    if (!orderFromCanvas) return sortingOrder;
+    const Ref<Canvas> canvas = GetNode().GetComponentInParents<Canvas>();
+    return canvas ? canvas->ListOwner().SortingOrder() + sortingOrder : sortingOrder;
+}
+
 void ParticleSystem::LateTick() {
     if (m_particles.empty() && !m_built) return;
     Build();
@@ -224,7 +230,7 @@ void ParticleSystem::Build() {
     m_built = !m_particles.empty();
     Camera* view = ViewCamera();
     m_list->SetCamera(view);
-    m_list->SetSortingOrder(sortingOrder);
+    m_list->SetSortingOrder(DrawnOrder());
     m_list->SetVisible(!view || (MaskOf(GetNode().Layer()) & view->cullingMask));
     if (!m_built) return;
 
@@ -299,6 +305,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Add("sprite", sprite);
     fields.AddEnum("blend", blend, {"Alpha", "Additive"});
     fields.Add("sortingOrder", sortingOrder);
+    fields.Add("orderFromCanvas", orderFromCanvas);
     fields.Add("camera", camera);
     fields.Add("seed", seed);
 }

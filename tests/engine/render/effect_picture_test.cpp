@@ -83,7 +83,10 @@ TEST_F(EffectPictures, ATriplesBurstOpensAndEnds) {
         }
     }
     Keep(Strip(frames), "burst");
-    EXPECT_GT(lit[0], 3000) << "the flash shows at once";
+    EXPECT_GT(lit[0], 3000) << "the flash shows at once, above the form's graphics";
+    for (const Ref<ParticleSystem>& system : burst->GetComponentsInChildren<ParticleSystem>()) {
+        EXPECT_GT(system->DrawList().SortingOrder(), 10) << "it counts from the form's order";
+    }
     EXPECT_GT(lit[2], lit[5]) << "the sparkles fade";
     world.Frames(60);
     for (const Ref<ParticleSystem>& system : burst->GetComponentsInChildren<ParticleSystem>()) {
