@@ -39,8 +39,14 @@ protected:
 };
 
 TEST_F(TemplatesStageTest, CopiesTheSettingsAndEveryTemplate) {
-    WriteWholeFile(data.Path() / "templates/Removed.json", "{}");
+    WriteWholeFile(assets.Path() / "templates/Removed.json", "{}");
+    ASSERT_EQ(BakeError(), "no error");
+    ASSERT_TRUE(fs::exists(data.Path() / "templates/Removed.json"));
+    fs::remove(assets.Path() / "templates/Removed.json");
+    // Made by another stage, and checked with the rest.
+    WriteWholeFile(data.Path() / "templates/ItemPrefab/default/Item_1.json", "{}");
     EXPECT_EQ(BakeError(), "no error");
+    EXPECT_TRUE(fs::exists(data.Path() / "templates/ItemPrefab/default/Item_1.json"));
     EXPECT_TRUE(fs::exists(data.Path() / "settings.json"));
     EXPECT_TRUE(fs::exists(data.Path() / "templates/Kit/Button.json"));
     EXPECT_TRUE(fs::exists(data.Path() / "templates/Forms/Shop.json"));
@@ -56,6 +62,12 @@ TEST_F(TemplatesStageTest, ABadTemplateFailsWithItsFileAndNode) {
     EXPECT_NE(error.find("templates/Forms/Shop.json"), std::string::npos) << error;
     EXPECT_NE(error.find("Shop/Buy"), std::string::npos) << error;
     EXPECT_NE(error.find("\"Nothing\""), std::string::npos) << error;
+}
+
+TEST_F(TemplatesStageTest, ChecksTemplatesThatOtherStagesMade) {
+    WriteWholeFile(data.Path() / "templates/ItemPrefab/eggs/Item_2.json",
+                   R"({ "components": { "Nothing": {} } })");
+    EXPECT_NE(BakeError().find("ItemPrefab/eggs/Item_2.json"), std::string::npos);
 }
 
 TEST_F(TemplatesStageTest, MissingSettingsFailTheBake) {

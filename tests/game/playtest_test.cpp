@@ -103,5 +103,21 @@ TEST(Playtest, StepsTheHostsAnswersAndReadsWhatTheGameAskedOfIt) {
     EXPECT_EQ(Ask(playtest, "answer weather sunny")["ok"], false);
 }
 
+TEST(Playtest, OpensListsAndReadsForms) {
+    Playtest playtest(Parse({}));
+    EXPECT_EQ(Ask(playtest, "until UIForm/Canvas_Toast 50")["ok"], false);
+    EXPECT_EQ(Ask(playtest, "node UIForm/Canvas_Toast")["ok"], false);
+
+    EXPECT_EQ(Ask(playtest, "open UIForm/Canvas_Toast")["ok"], true);
+    EXPECT_EQ(Ask(playtest, "until UIForm/Canvas_Toast")["ms"], 0);
+    EXPECT_EQ(Ask(playtest, "forms")["forms"], nlohmann::json::array({"UIForm/Canvas_Toast"}));
+    const nlohmann::json form = Ask(playtest, "node UIForm/Canvas_Toast");
+    EXPECT_EQ(form["active"], true);
+    EXPECT_EQ(form["rect"], nlohmann::json::array({0, 0, 750, 1334}));
+    EXPECT_EQ(Ask(playtest, "tap UIForm/Canvas_Toast")["ok"], true);
+    EXPECT_EQ(Ask(playtest, "node UIForm/Canvas_Toast NoSuchChild")["ok"], false);
+    EXPECT_EQ(Ask(playtest, "open UIForm/Canvas_NoSuchForm")["ok"], false);
+}
+
 }  // namespace
 }  // namespace plume
