@@ -33,6 +33,7 @@ bool SetDrawingOrder(Node& node, int order) {
             mesh->sortingOrder = order;
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
             particles->sortingOrder = order;
+            particles->orderFromCanvas = false;
         } else if (auto* label = dynamic_cast<WorldLabel*>(&component)) {
             label->SetSortingOrder(order);
         } else if (auto* bar = dynamic_cast<WorldBar*>(&component)) {

@@ -12,7 +12,8 @@ class Node;
 
 /// The order of the first of them on the node; none if nothing on it draws by an order.
 std::optional<int> DrawingOrder(const Node& node);
-/// Gives every one of them on the node the order; false if there is none.
+/// Gives every one of them on the node the order, as it is, not counted from a canvas; false if
+/// there is none.
 bool SetDrawingOrder(Node& node, int order);
 
 }  // namespace plume

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/sprite_field.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -214,6 +215,12 @@ Camera* ParticleSystem::ViewCamera() const {
     return nullptr;
 }
 
+int ParticleSystem::DrawnOrder() const {
+    if (!orderFromCanvas) return sortingOrder;
+    const Ref<Canvas> canvas = GetNode().GetComponentInParents<Canvas>();
+    return canvas ? canvas->ListOwner().SortingOrder() + sortingOrder : sortingOrder;
+}
+
 void ParticleSystem::LateTick() {
     if (m_particles.empty() && !m_built) return;
     Build();
@@ -224,7 +231,7 @@ void ParticleSystem::Build() {
     m_built = !m_particles.empty();
     Camera* view = ViewCamera();
     m_list->SetCamera(view);
-    m_list->SetSortingOrder(sortingOrder);
+    m_list->SetSortingOrder(DrawnOrder());
     m_list->SetVisible(!view || (MaskOf(GetNode().Layer()) & view->cullingMask));
     if (!m_built) return;
 
@@ -248,6 +255,8 @@ void ParticleSystem::Build() {
 
     const Node& node = GetNode();
     const float scale = node.WorldScale().x;
+    // Inside a form it fades with the form's groups, as its graphics do.
+    const float fade = CanvasGroup::At(node).alpha;
     const Vec3 across = view ? view->GetNode().Rotation() * kRight : kRight;
     const auto toScreen = [view](Vec3 world) {
         return view ? Vec2(view->WorldToScreenPoint(world)) : Vec2(world);
@@ -259,14 +268,16 @@ void ParticleSystem::Build() {
         const Vec2 middle = toScreen(world);
         const float half = glm::length(toScreen(world + across * (size * 0.5F)) - middle);
         if (half <= 0) continue;
-        const std::uint32_t color = PackColor(particle.color * colorOverLifetime.At(life));
+        Color color = particle.color * colorOverLifetime.At(life);
+        color.a *= fade;
+        const std::uint32_t packed = PackColor(color);
         const float turn = glm::radians(particle.rotation);
         const Vec2 along(std::cos(turn), std::sin(turn));
         const Vec2 x = along * (half * aspect);
         const Vec2 y = Vec2(-along.y, along.x) * half;
         m_list->AddQuad(
-            {middle - x - y, {uv.x, uv.y}, color}, {middle + x - y, {uv.z, uv.y}, color},
-            {middle + x + y, {uv.z, uv.w}, color}, {middle - x + y, {uv.x, uv.w}, color});
+            {middle - x - y, {uv.x, uv.y}, packed}, {middle + x - y, {uv.z, uv.y}, packed},
+            {middle + x + y, {uv.z, uv.w}, packed}, {middle - x + y, {uv.x, uv.w}, packed});
     }
 }
 
@@ -299,6 +310,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Add("sprite", sprite);
     fields.AddEnum("blend", blend, {"Alpha", "Additive"});
     fields.Add("sortingOrder", sortingOrder);
+    fields.Add("orderFromCanvas", orderFromCanvas);
     fields.Add("camera", camera);
     fields.Add("seed", seed);
 }

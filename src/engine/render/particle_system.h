@@ -136,6 +136,9 @@ public:
     ParticleBlend blend = ParticleBlend::Alpha;
     /// Among the canvases and renderers of its camera, higher orders draw later.
     int sortingOrder = 0;
+    /// Whether `sortingOrder` counts up from the order of the canvas above, so that an effect
+    /// made once shows above or below the graphics of whichever form holds it.
+    bool orderFromCanvas = false;
     /// Empty: that of the canvas above, or none.
     Ref<Camera> camera;
     /// Seeds the generator at every `Play` from a stop, mixed with the system's identity and how
@@ -191,8 +194,9 @@ private:
     void Step(float seconds);
     void Emit(int count);
     void Build();
-    /// The camera that it draws with, and whether it found a canvas that asks for none.
+    /// The camera that it draws with: none above an overlay canvas.
     Camera* ViewCamera() const;
+    int DrawnOrder() const;
 
     std::vector<Particle> m_particles;
     RandomGenerator m_random{1};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_world.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/content/template.h"
@@ -83,8 +84,16 @@ TEST_F(EffectPictures, ATriplesBurstOpensAndEnds) {
         }
     }
     Keep(Strip(frames), "burst");
-    EXPECT_GT(lit[0], 3000) << "the flash shows at once";
+    EXPECT_GT(lit[0], 3000) << "the flash shows at once, above the form's graphics";
+    for (const Ref<ParticleSystem>& system : burst->GetComponentsInChildren<ParticleSystem>()) {
+        EXPECT_GT(system->DrawList().SortingOrder(), 10) << "it counts from the form's order";
+    }
     EXPECT_GT(lit[2], lit[5]) << "the sparkles fade";
+    // A form fading out takes its effects with it.
+    form->AddComponent<CanvasGroup>()->alpha = 0;
+    world.Frame();
+    EXPECT_EQ(Lit(Middle(renderer.DrawScreen(), 360), 0x1B2A4AFF), 0);
+    form->GetComponent<CanvasGroup>()->alpha = 1;
     world.Frames(60);
     for (const Ref<ParticleSystem>& system : burst->GetComponentsInChildren<ParticleSystem>()) {
         EXPECT_FALSE(system->IsAlive()) << system->GetNode().Name();

@@ -78,8 +78,9 @@ TEST_F(Particles, LoopingRepeatsBurstsWithinItsStore) {
     EXPECT_EQ(system->ParticleCount(), 10) << "bursts beyond the store are not born";
     EXPECT_EQ(system->Particles().data(), store) << "the store was made once";
     {
+        // Frames that simulate and draw it, once its store and list have grown.
         AllocationCounter allocations;
-        for (int i = 0; i < 30; ++i) system->Simulate(1.0F / 60);
+        engine.Frames(30);
         EXPECT_EQ(allocations.Count(), 0);
     }
 
