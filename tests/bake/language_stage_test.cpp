@@ -59,5 +59,28 @@ TEST(LanguageStage, WritesTheResourceThatTheGameReads) {
     EXPECT_EQ(table->at("21").at("Portugunese"), "Nível {0}");
 }
 
+TEST(LanguageStage, JoinsEveryTableOfTheFolderAndRefusesAnIdGivenTwice) {
+    const TemporaryFolder assets;
+    const TemporaryFolder data;
+    WriteWholeFile(assets.Path() / "text/language.json", Entry("Nível {0}"));
+    std::string other = Entry("Nível {0}");
+    other.replace(other.find("\"21\""), 4, "\"30\"");
+    WriteWholeFile(assets.Path() / "text/shop.json", other);
+    BakeLanguage({assets.Path(), data.Path()});
+    const auto table = Manager::ParseTable(*ReadWholeFile(data.Path() / "Data/Language.txt"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->size(), 2u);
+
+    WriteWholeFile(assets.Path() / "text/twice.json", Entry("Nível {0}"));
+    try {
+        BakeLanguage({assets.Path(), data.Path()});
+        ADD_FAILURE() << "an id given twice was taken";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("id 21 is also in language.json"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace plume::bake

@@ -1,8 +1,11 @@
 #include "bake/language/language_stage.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +22,8 @@ namespace fs = std::filesystem;
 
 [[maybe_unused]] const bool kRegistered = RegisterStage({"language", &BakeLanguage});
 
-constexpr std::string_view kSource = "text/language.json";
+// Every JSON file of this folder holds texts; ids are unique across them.
+constexpr std::string_view kSourceFolder = "text";
 constexpr std::string_view kResource = "Data/Language.txt";
 
 std::set<std::string> PlaceholdersOf(const std::string& text) {
@@ -85,11 +89,29 @@ std::string CheckedLanguageTable(std::string_view source, std::string_view fileN
 }
 
 void BakeLanguage(const StageFolders& folders) {
-    const fs::path source = folders.assets / kSource;
-    const std::optional<std::string> text = ReadWholeFile(source);
-    if (!text) throw DataError(fmt::format("{}: cannot be read", source.string()));
-    const std::string table = CheckedLanguageTable(*text, source.string());
-    WriteWholeFile(folders.data / kResource, table);
+    std::vector<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders.assets / kSourceFolder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+
+    nlohmann::json merged = nlohmann::json::object();
+    std::map<std::string, fs::path> owners;
+    for (const fs::path& source : sources) {
+        const std::optional<std::string> text = ReadWholeFile(source);
+        if (!text) throw DataError(fmt::format("{}: cannot be read", source.string()));
+        const nlohmann::json table =
+            nlohmann::json::parse(CheckedLanguageTable(*text, source.string()));
+        for (const auto& [id, texts] : table.items()) {
+            const auto [owner, added] = owners.emplace(id, source);
+            if (!added) {
+                throw DataError(fmt::format("{}: id {} is also in {}", source.string(), id,
+                                            owner->second.filename().string()));
+            }
+            merged[id] = texts;
+        }
+    }
+    WriteWholeFile(folders.data / kResource, merged.dump(1) + "\n");
 }
 
 }  // namespace plume::bake
