@@ -17,7 +17,9 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "gameplay/player/config_loader.h"
+#include "gameplay/player/owed_rewards.h"
 #include "gameplay/player/player_data.h"
+#include "gameplay/player/purchase_grants.h"
 #include "devtools/debug/debug_forms.h"
 #include "app/analytics_service.h"
 
@@ -46,6 +48,11 @@ void CLoadingState::OnStateEnter() {
     player.loadConigDataMrg = std::make_unique<LoadConigDataMrg>();
     player.loadConigDataMrg->LoadUserRewardFromLocal();
     player.loadConigDataMrg->LoadLevelData();
+
+    // Before any screen listens: purchases are granted whatever opens, and what an earlier run
+    // earned but did not live to pay is paid now.
+    PurchaseGrants::Instance().Listen();
+    OwedRewards::Instance().PayAll();
 
     CUIManager::Instance()->OpenForm(UIFormName::Canvas_Loading, false, true, false);
     SpwanDfautName();

@@ -25,6 +25,10 @@ public:
         m_notes.push_back("lives " + std::to_string(strength));
     }
     void IllimitedAllTimeChange() override { m_notes.push_back("unlimited"); }
+    void Check(Ref<Node>) override {}
+    void CheckCountdown() override {}
+    void ShowType() override {}
+    void OnClose() override {}
 
 private:
     std::vector<std::string>& m_notes;
