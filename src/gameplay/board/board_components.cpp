@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "gameplay/board/board_camera.h"
+#include "gameplay/board/booster_button_view.h"
 #include "gameplay/board/item_holder.h"
 #include "gameplay/board/pick_input.h"
 #include "gameplay/board/rounded_slab.h"
@@ -13,6 +14,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<TouchEvent>("TouchEvent");
     registry.Add<RoundedSlab>("RoundedSlab");
     registry.Add<BoardCamera>("BoardCamera");
+    registry.Add<TouchDownItem>("TouchDownItem");
 }
 
 }  // namespace plume
