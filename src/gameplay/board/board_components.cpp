@@ -6,6 +6,7 @@
 #include "gameplay/board/item_holder.h"
 #include "gameplay/board/pick_input.h"
 #include "gameplay/board/rounded_slab.h"
+#include "gameplay/effects/star_flight.h"
 
 namespace plume {
 
@@ -15,6 +16,8 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<RoundedSlab>("RoundedSlab");
     registry.Add<BoardCamera>("BoardCamera");
     registry.Add<TouchDownItem>("TouchDownItem");
+    registry.Add<StarEffectCtrl>("StarEffectCtrl");
+    registry.Add<AddStarEffectCtrl>("AddStarEffectCtrl");
 }
 
 }  // namespace plume
