@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/render/renderer_gpu.h"
+#include "engine/render/renderer_private.h"
 
 namespace plume {
 

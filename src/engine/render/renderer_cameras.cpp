@@ -1,7 +1,7 @@
 // The renderer's cameras: their draws, into the screen or a texture, with edge filtering and
 // post effects; and the frame that draws them all.
 
-#include "engine/render/renderer_gpu.h"
+#include "engine/render/renderer_private.h"
 
 namespace plume {
 

@@ -1,6 +1,6 @@
 // The renderer's targets, and the copies of meshes and textures on the graphics card.
 
-#include "engine/render/renderer_gpu.h"
+#include "engine/render/renderer_private.h"
 
 namespace plume {
 

@@ -1,6 +1,6 @@
 // The renderer's passes: placing the instances, the lighting, shadows, items and canvas lists.
 
-#include "engine/render/renderer_gpu.h"
+#include "engine/render/renderer_private.h"
 
 namespace plume {
 
