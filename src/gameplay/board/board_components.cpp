@@ -5,6 +5,10 @@
 #include "gameplay/board/item_holder.h"
 #include "gameplay/board/pick_input.h"
 #include "gameplay/board/rounded_slab.h"
+#include "gameplay/demos/camera_follow.h"
+#include "gameplay/demos/level_path_node.h"
+#include "gameplay/demos/orc_ctrl.h"
+#include "gameplay/demos/role_ctrl.h"
 
 namespace plume {
 
@@ -13,6 +17,10 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<TouchEvent>("TouchEvent");
     registry.Add<RoundedSlab>("RoundedSlab");
     registry.Add<BoardCamera>("BoardCamera");
+    registry.Add<OrcCtrl>("OrcCtrl");
+    registry.Add<BaseCameraFollow>("BaseCameraFollow");
+    registry.Add<RoleCtrl>("RoleCtrl");
+    registry.Add<ItemCtrl>("ItemCtrl");
 }
 
 }  // namespace plume
