@@ -6,6 +6,10 @@
 #include "gameplay/board/item_holder.h"
 #include "gameplay/board/pick_input.h"
 #include "gameplay/board/rounded_slab.h"
+#include "gameplay/demos/camera_follow.h"
+#include "gameplay/demos/level_path_node.h"
+#include "gameplay/demos/orc_ctrl.h"
+#include "gameplay/demos/role_ctrl.h"
 #include "gameplay/effects/star_flight.h"
 
 namespace plume {
@@ -18,6 +22,10 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<TouchDownItem>("TouchDownItem");
     registry.Add<StarEffectCtrl>("StarEffectCtrl");
     registry.Add<AddStarEffectCtrl>("AddStarEffectCtrl");
+    registry.Add<OrcCtrl>("OrcCtrl");
+    registry.Add<BaseCameraFollow>("BaseCameraFollow");
+    registry.Add<RoleCtrl>("RoleCtrl");
+    registry.Add<ItemCtrl>("ItemCtrl");
 }
 
 }  // namespace plume
