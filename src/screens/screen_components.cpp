@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/scene/component_registry.h"
+#include "screens/level/in_level_screen.h"
+#include "screens/level/loss_banner_screen.h"
+#include "screens/level/unlock_flight.h"
+#include "screens/level/unlock_popup.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/outcome/continue_screens.h"
 #include "screens/outcome/level_complete_screen.h"
@@ -23,6 +27,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<FailCtrl>(std::string(FailCtrl::kTypeName));
     registry.Add<FailToStayCtrl>(std::string(FailToStayCtrl::kTypeName));
     registry.Add<VideoItemView>(std::string(VideoItemView::kTypeName));
+    registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
+    registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
+    registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
+    registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
 }
 
 }  // namespace plume
