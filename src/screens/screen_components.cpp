@@ -13,6 +13,10 @@
 #include "screens/outcome/level_failed_screens.h"
 #include "screens/outcome/pause_screen.h"
 #include "screens/outcome/star_reward_screen.h"
+#include "screens/menu/chest_opening.h"
+#include "screens/menu/launch_loading_form.h"
+#include "screens/menu/main_bottom.h"
+#include "screens/menu/main_menu.h"
 #include "screens/shop/video_item_view.h"
 
 namespace plume {
@@ -31,6 +35,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
     registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
     registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
+    registry.Add<MainUiFormCtrl>(std::string(MainUiFormCtrl::kTypeName));
+    registry.Add<MainBottomCtrl>(std::string(MainBottomCtrl::kTypeName));
+    registry.Add<MainBoxOpenAutoCtrl>(std::string(MainBoxOpenAutoCtrl::kTypeName));
+    registry.Add<LaunchLoadingForm>(std::string(LaunchLoadingForm::kTypeName));
 }
 
 }  // namespace plume
