@@ -17,6 +17,7 @@
 #include "screens/menu/launch_loading_form.h"
 #include "screens/menu/main_bottom.h"
 #include "screens/menu/main_menu.h"
+#include "screens/shop/shop_screen.h"
 #include "screens/shop/video_item_view.h"
 
 namespace plume {
@@ -30,6 +31,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<PuseCtrl>(std::string(PuseCtrl::kTypeName));
     registry.Add<FailCtrl>(std::string(FailCtrl::kTypeName));
     registry.Add<FailToStayCtrl>(std::string(FailToStayCtrl::kTypeName));
+    registry.Add<ShopUiFormCtrl>(std::string(ShopUiFormCtrl::kTypeName));
     registry.Add<VideoItemView>(std::string(VideoItemView::kTypeName));
     registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
     registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
