@@ -19,6 +19,9 @@
 #include "screens/menu/main_menu.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/video_item_view.h"
+#include "screens/social/rank_editor.h"
+#include "screens/social/rank_item.h"
+#include "screens/social/setting_form.h"
 
 namespace plume {
 
@@ -41,6 +44,9 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<MainBottomCtrl>(std::string(MainBottomCtrl::kTypeName));
     registry.Add<MainBoxOpenAutoCtrl>(std::string(MainBoxOpenAutoCtrl::kTypeName));
     registry.Add<LaunchLoadingForm>(std::string(LaunchLoadingForm::kTypeName));
+    registry.Add<RankItem>(std::string(RankItem::kTypeName));
+    registry.Add<RankEditorCtrl>(std::string(RankEditorCtrl::kTypeName));
+    registry.Add<SettingFormCtrl>(std::string(SettingFormCtrl::kTypeName));
 }
 
 }  // namespace plume
