@@ -15,6 +15,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/key_name.h"
 #include "host/ranking_table.h"
@@ -88,6 +89,14 @@ public:
                 RankCtrl::kRankName,
                 {"de", best - i * 10, fmt::format("player{}", i + 1), fmt::format("other-{}", i)},
                 i);
+        }
+    }
+    /// The rows of the board; 0 while the service is writing to it.
+    std::size_t RowsServed() {
+        try {
+            return table.Best(RankCtrl::kRankName, 10).size();
+        } catch (const DatabaseError&) {
+            return 0;
         }
     }
     bool Replied() {
@@ -292,8 +301,7 @@ TEST(RankPage, AReplyAfterTheMenuClosedTouchesNothing) {
     page.Close();
     EXPECT_EQ(RankCtrl::Showing(), nullptr);
     // The service still hears of the player, but the page takes no notice of its answer.
-    ASSERT_TRUE(
-        world.RunUntil([&] { return world.table.Best(RankCtrl::kRankName, 10).size() == 4; }));
+    ASSERT_TRUE(world.RunUntil([&] { return world.RowsServed() == 4; }));
     world.Frames(30);
     EXPECT_TRUE(page.ItemList.empty());
     EXPECT_EQ(page.rankList.size(), 2U);
