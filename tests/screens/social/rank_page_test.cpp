@@ -337,6 +337,9 @@ TEST(RankPage, ShowsWhatTheServiceSendsAsPlainTextCutToTheRow) {
     EXPECT_EQ(markup->Text(), "<color=red>Mall…");
     EXPECT_FALSE(markup->Markup());
     EXPECT_FALSE(first->GetNode().Require("Country")->IsActiveSelf()) << "no code of two letters";
+    EXPECT_LT(first->GetNode().Require("NameText")->AnchoredPosition().x,
+              second->GetNode().Require("NameText")->AnchoredPosition().x)
+        << "a name without a tag takes the tag's place";
     EXPECT_EQ(second->GetNode().Require<Label>("NameText")->Text(), "EveLIVE new line");
     EXPECT_EQ(second->GetNode().Require<Label>("Country/Text")->Text(), "XX");
     EXPECT_EQ(third->GetNode().Require<Label>("NameText")->Text(), "Wolfeschlegelst…");
