@@ -8,6 +8,7 @@
 #include "devtools/debug/log_console.h"
 #include "devtools/debug/ui_debug.h"
 #include "devtools/debug/ui_test.h"
+#include "devtools/harness/http_test.h"
 #include "devtools/tables/xlsx_data.h"
 
 namespace plume {
@@ -28,6 +29,7 @@ void RegisterDevtoolsComponents(ComponentRegistry& registry) {
     Add<UITest>(registry);
     Add<UIWindowMgr>(registry);
     Add<LogConsoleWindow>(registry);
+    Add<HttpTest>(registry);
 }
 
 }  // namespace plume
