@@ -27,6 +27,10 @@ namespace plume {
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<LoadingCtrl>(std::string(LoadingCtrl::kTypeName));
+    registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
+    registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
+    registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
+    registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
     registry.Add<TimeUpCtrl>(std::string(TimeUpCtrl::kTypeName));
     registry.Add<OutOfBoxCtrl>(std::string(OutOfBoxCtrl::kTypeName));
     registry.Add<GameRewardCtrl>(std::string(GameRewardCtrl::kTypeName));

@@ -236,12 +236,10 @@ private:
     void OnLastTripleCheck(int sequence);
     void OnStarLanded(int flight);
     void BesselShowAnimCall(Ref<Node> go);
+    void RectScaleDoToCall(Ref<Node> /*go*/) {}
     void OnRewardPopupTimer(int sequence);
     void ShowBonusSeconds(int seconds);
     void ShowStars();
-    void PlaceAtScreenPoint(const Ref<Node>& node, Vec3 screenPoint) const;
-    /// Flies one star, the `index`-th of `max`, from the screen point to the star counter.
-    void LaunchStar(const Ref<Node>& star, Vec3 rectPo, int index, Action landed, int max);
     Ref<Node> MakeEffect(std::shared_ptr<Template>& effect, std::string_view path);
 
     // The buttons.
