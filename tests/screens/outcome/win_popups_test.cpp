@@ -149,7 +149,9 @@ TEST_P(NextLevel, AsksForTheRatingAndTheInterstitialByTheLevel) {
     EXPECT_EQ(world.clockRestarts.size(), 1U) << "the next level starts at once, once";
     EXPECT_EQ(hud.interstitialResets, 1);
     EXPECT_EQ(hud.stars.back(), 0);
-    if (c.interstitial) EXPECT_EQ(Prefs::GetInt(KeyName::LevelSuccShowInterAd, 9), 0);
+    if (c.interstitial) {
+        EXPECT_EQ(Prefs::GetInt(KeyName::LevelSuccShowInterAd, 9), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
