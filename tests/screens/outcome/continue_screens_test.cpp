@@ -15,6 +15,7 @@
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 constexpr int kLivesRegenerating = 3;
@@ -44,7 +45,7 @@ protected:
 
     ContinueScreen& Open() {
         screen = world.Open<ContinueScreen>(GetParam().path);
-        world.Frame();
+        world.Run(kOpened);
         return *screen;
     }
     bool IsOpen() const { return OutcomeWorld::IsOpen(GetParam().path); }

@@ -15,6 +15,7 @@
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 class StarReward : public testing::Test {
@@ -29,7 +30,7 @@ protected:
     GameRewardCtrl& Open() {
         hud = &world.OpenHud();
         screen = world.Open<GameRewardCtrl>(UIFormName::Canvas_GameReward);
-        world.Frame();
+        world.Run(kOpened);
         return *screen;
     }
     SuccessFromCtrl* Success() const {
@@ -135,7 +136,7 @@ TEST_P(NextLevel, AsksForTheRatingAndTheInterstitialByTheLevel) {
     test::HudStandIn& hud = world.OpenHud();
     auto* screen = world.Open<SuccessFromCtrl>(UIFormName::Canvas_Success);
     screen->HadTwoADS = c.doubled;
-    world.Frame();
+    world.Run(kOpened);
     EXPECT_EQ(screen->LevelText->Text(), "Level " + std::to_string(c.completed));
     world.TakeCalls();
     PointerEventData tap;
@@ -149,7 +150,9 @@ TEST_P(NextLevel, AsksForTheRatingAndTheInterstitialByTheLevel) {
     EXPECT_EQ(world.clockRestarts.size(), 1U) << "the next level starts at once, once";
     EXPECT_EQ(hud.interstitialResets, 1);
     EXPECT_EQ(hud.stars.back(), 0);
-    if (c.interstitial) EXPECT_EQ(Prefs::GetInt(KeyName::LevelSuccShowInterAd, 9), 0);
+    if (c.interstitial) {
+        EXPECT_EQ(Prefs::GetInt(KeyName::LevelSuccShowInterAd, 9), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
@@ -162,7 +165,7 @@ TEST(LevelComplete, HomeHidesTheBannerEmptiesTheBoardAndTheMenuShowsTheWin) {
     OutcomeWorld world;
     RadirAza::ShowBannerAds("PlayGame");
     auto* screen = world.Open<SuccessFromCtrl>(UIFormName::Canvas_Success);
-    world.Frame();
+    world.Run(kOpened);
     world.TakeCalls();
     world.Tap(screen->GetNode(), "Bg/HomeBtn");
     EXPECT_TRUE(OutcomeWorld::Has(world.TakeCalls(), "hideBannerAds"));
