@@ -128,6 +128,17 @@ TEST_P(ContinueScreens, WhileAnAdvertisementIsPendingNoCoinsArePaidAndNothingGiv
     EXPECT_EQ(world.Data().GameGold(), 500) << "the advertisement paid for the continue";
 }
 
+TEST_P(ContinueScreens, AnAdvertisementThatEndsAfterTheCloseChangesNothing) {
+    Open();
+    world.Host().SetAds(AdAnswer::Hold);
+    Tap(GetParam().adButton);
+    world.Host().DeliverHeld();
+    world.Forms().CloseForm(GetParam().path);
+    AdEnds();
+    EXPECT_EQ(Prefs::GetInt(KeyName::continue_daily_free_num, 3), 3);
+    EXPECT_TRUE(world.clockRestarts.empty());
+}
+
 TEST_P(ContinueScreens, GivingUpTwiceQuicklyCostsOneLifeAndRestartsAfterTheInterstitial) {
     Prefs::SetInt(KeyName::gameLevel, 6);
     world.OpenHud();

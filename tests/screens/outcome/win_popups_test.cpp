@@ -117,6 +117,17 @@ TEST_F(StarReward, ClosingThePopupPaysWhatIsOwed) {
     EXPECT_EQ(Success(), nullptr);
 }
 
+TEST_F(StarReward, AnAdvertisementThatEndsAfterTheCloseDoublesNothing) {
+    world.Host().SetAds(AdAnswer::Hold);
+    Open();
+    world.Tap(screen->GetNode(), "Bg/ClaimTwo");
+    world.Host().DeliverHeld();
+    OutcomeWorld::Forms().CloseForm(UIFormName::Canvas_GameReward);
+    world.Run(3);
+    EXPECT_EQ(world.Data().Star(), 107) << "the level's stars, paid as the popup closed";
+    EXPECT_EQ(world.Owed().Owed(RewardKind::Stars), 0);
+}
+
 /// A completed level, whether its stars were doubled, and what next level asks of the host.
 struct NextLevelCase {
     int completed;
