@@ -15,6 +15,7 @@
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 constexpr int kLivesRegenerating = 3;
@@ -44,7 +45,7 @@ protected:
 
     ContinueScreen& Open() {
         screen = world.Open<ContinueScreen>(GetParam().path);
-        world.Frame();
+        world.Run(kOpened);
         return *screen;
     }
     bool IsOpen() const { return OutcomeWorld::IsOpen(GetParam().path); }
@@ -125,6 +126,17 @@ TEST_P(ContinueScreens, WhileAnAdvertisementIsPendingNoCoinsArePaidAndNothingGiv
     AdEnds();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(world.Data().GameGold(), 500) << "the advertisement paid for the continue";
+}
+
+TEST_P(ContinueScreens, AnAdvertisementThatEndsAfterTheCloseChangesNothing) {
+    Open();
+    world.Host().SetAds(AdAnswer::Hold);
+    Tap(GetParam().adButton);
+    world.Host().DeliverHeld();
+    world.Forms().CloseForm(GetParam().path);
+    AdEnds();
+    EXPECT_EQ(Prefs::GetInt(KeyName::continue_daily_free_num, 3), 3);
+    EXPECT_TRUE(world.clockRestarts.empty());
 }
 
 TEST_P(ContinueScreens, GivingUpTwiceQuicklyCostsOneLifeAndRestartsAfterTheInterstitial) {
