@@ -54,7 +54,7 @@ void RankItem::ShowType(int index) {
     if (!hadFind) Find();
     const int rank = index + 1;
     RankingText->SetText(std::to_string(rank));
-    NameText->SetText(PlainText(rankCofigDTO.userName, kNameCharacters));
+    NameText->SetText(ShownName(rankCofigDTO.userName, kNameCharacters));
     const std::string score = PlainText(rankCofigDTO.score, kScoreCharacters);
     ScoreText->SetText(score);
     TopScoreText->SetText(score);
