@@ -1,5 +1,5 @@
-// The game: `plume [--set KEY=VALUE]... [--frames COUNT]`. With a number of frames it runs them
-// without a window.
+// The game: `plume [--set KEY=VALUE]... [--frames COUNT] [--version] [--help]`. With a number of
+// frames it runs them without a window.
 
 #include <csignal>
 #include <cstdio>
@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         fmt::print("{}", ProgramUsage());
         return 0;
     }
+    if (options.version) {
+        fmt::print("{}", ProgramVersion());
+        return 0;
+    }
 
     try {
         const std::filesystem::path data = FindDataFolder();
@@ -53,7 +57,8 @@ int main(int argc, char** argv) {
             RunLoop(engine, options.frames);
         } else {
             // The window comes first, so that without a display no game starts.
-            Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json"});
+            Window window(WindowOptions{.placementFile = PlayerFolder() / "window.json",
+                                        .iconFile = data / "icon.png"});
             // Without a sound device the game plays on in silence.
             Audio::Instance().OpenDevice();
             StartGame();

@@ -17,6 +17,7 @@
 #include "framework/shell/game_utility.h"
 #include "app/app_components.h"
 #include "app/game_states.h"
+#include "app/version.h"
 
 namespace plume {
 
@@ -57,6 +58,8 @@ ProgramOptions ParseProgramOptions(std::span<const char* const> arguments) {
             options.frames = frames;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else {
             throw DataError(fmt::format("unknown option {}", argument));
         }
@@ -67,7 +70,13 @@ ProgramOptions ParseProgramOptions(std::span<const char* const> arguments) {
 std::string ProgramUsage() {
     return "usage: plume [--set KEY=VALUE]... [--frames COUNT]\n"
            "  --set KEY=VALUE  overrides a setting\n"
-           "  --frames COUNT   runs so many frames, then quits\n";
+           "  --frames COUNT   runs so many frames without a window, then quits\n"
+           "  --version        prints the version\n"
+           "  --help           prints this\n";
+}
+
+std::string ProgramVersion() {
+    return fmt::format("plume {}\n", kGameVersion);
 }
 
 std::filesystem::path PlayerFolder() {

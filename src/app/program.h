@@ -19,6 +19,7 @@ struct ProgramOptions {
     /// Runs so many frames and quits; none runs until the program is told to stop.
     std::optional<int> frames;
     bool help = false;
+    bool version = false;
 };
 
 /// The options after the program's name. Throws `DataError` with one line for the first that
@@ -27,6 +28,8 @@ ProgramOptions ParseProgramOptions(std::span<const char* const> arguments);
 
 /// The lines that `--help` prints.
 std::string ProgramUsage();
+/// The line that `--version` prints.
+std::string ProgramVersion();
 
 /// `$XDG_DATA_HOME/plume`, or else ~/.local/share/plume.
 std::filesystem::path PlayerFolder();

@@ -40,7 +40,12 @@ float Range(float min, float max) {
 }  // namespace Random
 
 std::filesystem::path FindDataFolder() {
-    return ProgramFolder().parent_path() / "data";
+    const std::filesystem::path prefix = ProgramFolder().parent_path();
+    // A build keeps the data beside the program's folder; an installed game under share.
+    const std::filesystem::path beside = prefix / "data";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error)) return beside;
+    return prefix / "share" / "plume" / "data";
 }
 
 Engine::Engine(EngineSetup setup, const Clock& clock)

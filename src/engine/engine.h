@@ -24,7 +24,8 @@ struct EngineSetup {
     std::uint64_t seed = 1;
 };
 
-/// The baked data that came with the running program.
+/// The baked data that came with the running program: "data" beside its folder in a build,
+/// "share/plume/data" there once installed.
 std::filesystem::path FindDataFolder();
 
 /// One run of the engine: it owns the services and drives the frames. There is one at a time, and

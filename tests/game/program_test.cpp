@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
+#include "app/version.h"
 
 namespace plume {
 namespace {
 
 struct ProgramRun {
     int exitCode = -1;
+    std::string output;
     std::string errors;
 };
 
@@ -23,13 +26,15 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& arguments) {
     const TemporaryFolder home;
     const std::string errors = (home.Path() / "errors").string();
+    const std::string output = (home.Path() / "output").string();
     const std::string command = "XDG_DATA_HOME='" + home.Path().string() +
                                 "/data' XDG_CONFIG_HOME='" + home.Path().string() + "/config' '" +
-                                (ProgramFolder() / "plume").string() + "' " + arguments + " 2>'" +
-                                errors + "'";
+                                (ProgramFolder() / "plume").string() + "' " + arguments + " >'" +
+                                output + "' 2>'" + errors + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = ReadWholeFile(output).value_or("");
     run.errors = ReadWholeFile(errors).value_or("");
     return run;
 }
@@ -44,6 +49,16 @@ TEST(Program, NamesAnUnknownOptionInOneLine) {
     const ProgramRun run = RunProgram("--frames 1 --fullscreen");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.errors, "plume: unknown option --fullscreen\n");
+}
+
+TEST(Program, TellsItsVersionAndUsageAndStartsNothing) {
+    const ProgramRun version = RunProgram("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, fmt::format("plume {}\n", kGameVersion));
+    EXPECT_EQ(version.errors, "");
+    const ProgramRun help = RunProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
 }
 
 TEST(ProgramOptions, TakeSettingsInOrderAndACountOfFrames) {

@@ -14,10 +14,14 @@ namespace httplib {
 class Server;
 }
 
+namespace plume {
+class LoopbackIdentity;
+}
+
 namespace plume::test {
 
-/// A certificate authority of the test's own, and a certificate that it signed for 127.0.0.1
-/// and "localhost". Nothing trusts it but the requests that name its file.
+/// A certificate authority of the test's own, made as the desktop host makes its own, and a
+/// certificate that it signed for 127.0.0.1. Nothing trusts it but the requests that name its file.
 class PrivateAuthority {
 public:
     /// Writes the authority's certificate into `folder`.
@@ -27,14 +31,11 @@ public:
     ~PrivateAuthority();
 
     const std::filesystem::path& CertificateFile() const { return m_file; }
-    X509* ServerCertificate() const { return m_serverCertificate; }
-    EVP_PKEY* ServerKey() const { return m_serverKey; }
+    X509* ServerCertificate() const;
+    EVP_PKEY* ServerKey() const;
 
 private:
-    EVP_PKEY* m_key = nullptr;
-    X509* m_certificate = nullptr;
-    EVP_PKEY* m_serverKey = nullptr;
-    X509* m_serverCertificate = nullptr;
+    std::unique_ptr<LoopbackIdentity> m_identity;
     std::filesystem::path m_file;
 };
 

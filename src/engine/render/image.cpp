@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <fmt/core.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "engine/core/failure.h"
@@ -14,6 +15,24 @@ std::uint32_t Image::At(int x, int y) const {
                            4;
     return std::uint32_t{pixels.at(at)} << 24 | std::uint32_t{pixels.at(at + 1)} << 16 |
            std::uint32_t{pixels.at(at + 2)} << 8 | std::uint32_t{pixels.at(at + 3)};
+}
+
+Image DecodePicture(std::string_view bytes, std::string_view what) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* decoded =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!decoded) {
+        throw DataError(
+            fmt::format("{}: not a picture that can be read ({})", what, stbi_failure_reason()));
+    }
+    Image image{{width, height}, {}};
+    image.pixels.assign(
+        decoded, decoded + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(decoded);
+    return image;
 }
 
 namespace {

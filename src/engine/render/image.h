@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,6 +20,10 @@ struct Image {
 
     friend bool operator==(const Image&, const Image&) = default;
 };
+
+/// The picture that PNG (or JPEG) bytes hold, as RGBA whatever their own format. Throws
+/// `DataError` naming `what` if they hold none.
+Image DecodePicture(std::string_view bytes, std::string_view what);
 
 /// The same picture always gives the same bytes.
 std::string EncodePng(const Image& image);

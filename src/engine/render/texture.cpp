@@ -5,10 +5,10 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <stb_image.h>
 
 #include "engine/content/content_source.h"
 #include "engine/core/failure.h"
+#include "engine/render/image.h"
 
 namespace plume {
 
@@ -28,20 +28,8 @@ std::shared_ptr<Texture> Texture::Read(const ContentSource& source, const std::s
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes, std::string_view what) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* decoded =
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!decoded) {
-        throw DataError(
-            fmt::format("{}: not a picture that can be read ({})", what, stbi_failure_reason()));
-    }
-    const IVec2 size{width, height};
-    std::vector<std::uint8_t> pixels(decoded, decoded + PixelBytes(size, PixelFormat::Rgba8));
-    stbi_image_free(decoded);
-    return std::make_shared<Texture>(size, PixelFormat::Rgba8, std::move(pixels));
+    Image image = DecodePicture(bytes, what);
+    return std::make_shared<Texture>(image.size, PixelFormat::Rgba8, std::move(image.pixels));
 }
 
 Texture::Texture(IVec2 size, PixelFormat format)

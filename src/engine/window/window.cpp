@@ -20,11 +20,32 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics_context.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 namespace plume {
 
 namespace {
+
+void ShowIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) {
+        LogWarning("The window's icon {} cannot be read", file.string());
+        return;
+    }
+    try {
+        Image icon = DecodePicture(*bytes, file.string());
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                               icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return;
+        // The window keeps its own copy.
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    } catch (const DataError& error) {
+        LogWarning("{}", error.what());
+    }
+}
 
 /// The share of the display's usable height that a new window takes.
 constexpr float kFirstHeightShare = 0.9F;
@@ -211,6 +232,7 @@ Window::Window(WindowOptions options)
         Fail("no window with OpenGL ES 3 can be made");
     }
     SDL_SetWindowMinimumSize(m_state->window, 120, 200);
+    if (m_options.iconFile) ShowIcon(m_state->window, *m_options.iconFile);
     SDL_GLContext context = SDL_GL_CreateContext(m_state->window);
     const char* version =
         context ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;

@@ -16,6 +16,8 @@ struct WindowOptions {
     /// Where the window's place and size are kept from one run to the next; none keeps nothing.
     /// Without a kept place the window fills most of the display's height.
     std::optional<std::filesystem::path> placementFile;
+    /// A PNG that the desktop shows for the window; a missing or unreadable one shows its own.
+    std::optional<std::filesystem::path> iconFile;
 };
 
 /// The game's window on a desktop: portrait, resizable, showing the whole screen at its own

@@ -1,0 +1,380 @@
+#pragma once
+
+// What the renderer keeps on the graphics card, shared by the files that hold its passes. Only
+// the renderer's own sources include this.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_draw_list.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace plume {
+
+namespace render_detail {
+
+/// Which context a copy on the graphics card belongs to; 0 is none.
+inline std::uint32_t g_currentEpoch = 0;
+inline std::uint32_t g_nextEpoch = 1;
+
+inline constexpr int kInstanceFloats = 21;
+
+/// False only if the box lies wholly outside one side of the view.
+inline bool MaySee(const Mat4& viewProjection, const Bounds& box) {
+    std::array<int, 6> outside{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x,
+                                                corner & 2 ? box.max.y : box.min.y,
+                                                corner & 4 ? box.max.z : box.min.z, 1);
+        outside[0] += clip.x < -clip.w;
+        outside[1] += clip.x > clip.w;
+        outside[2] += clip.y < -clip.w;
+        outside[3] += clip.y > clip.w;
+        outside[4] += clip.z < -clip.w;
+        outside[5] += clip.z > clip.w;
+    }
+    return std::none_of(outside.begin(), outside.end(), [](int count) { return count == 8; });
+}
+
+inline GLuint Compile(GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        glDeleteShader(shader);
+        BreakContract(fmt::format("a shader does not compile: {}", log.data()));
+    }
+    return shader;
+}
+
+/// A linked program and the places of its uniforms, looked up once.
+class Program {
+public:
+    Program() = default;
+    Program(std::string_view vertex, std::string_view fragment) {
+        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, vertex);
+        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, fragment);
+        m_id = glCreateProgram();
+        glAttachShader(m_id, vertexShader);
+        glAttachShader(m_id, fragmentShader);
+        glLinkProgram(m_id);
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        GLint linked = 0;
+        glGetProgramiv(m_id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::array<char, 2048> log{};
+            glGetProgramInfoLog(m_id, log.size(), nullptr, log.data());
+            BreakContract(fmt::format("a program does not link: {}", log.data()));
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program(Program&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
+    Program& operator=(Program&& other) noexcept {
+        std::swap(m_id, other.m_id);
+        return *this;
+    }
+    ~Program() {
+        if (m_id) glDeleteProgram(m_id);
+    }
+
+    void Use() const { glUseProgram(m_id); }
+    GLint operator[](const char* name) const { return glGetUniformLocation(m_id, name); }
+
+private:
+    GLuint m_id = 0;
+};
+
+}  // namespace render_detail
+
+using render_detail::g_currentEpoch;
+using render_detail::kInstanceFloats;
+using render_detail::MaySee;
+using render_detail::Program;
+
+// The copies of resources on the graphics card. A copy made for a context that has gone is
+// forgotten, not deleted: its names went with the context.
+
+struct Mesh::GpuCopy {
+    std::uint32_t epoch = 0;
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    GLsizei indexBytes = 2;
+
+    ~GpuCopy() {
+        if (epoch != g_currentEpoch) return;
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(1, &vertices);
+        glDeleteBuffers(1, &indices);
+    }
+};
+
+struct Texture::GpuCopy {
+    std::uint32_t epoch = 0;
+    GLuint id = 0;
+    std::uint32_t revision = 0;
+    bool smooth = true;
+    /// For a render target: what a camera draws into, with its depth.
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
+
+    ~GpuCopy() {
+        if (epoch != g_currentEpoch) return;
+        glDeleteTextures(1, &id);
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+    }
+};
+
+/// Everything that the renderer keeps on the graphics card, and the lists it reuses each frame.
+class Renderer::Gpu {
+public:
+    Gpu() {
+        m_lit = Program(shaders::kMeshVertex, shaders::kLitFragment);
+        m_unlit = Program(shaders::kMeshVertex, shaders::kUnlitFragment);
+        m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
+        m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
+        m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
+        m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
+        m_wave = Program(shaders::kWholeViewVertex, shaders::kWaveFragment);
+        glGenBuffers(1, &m_instanceBuffer);
+        glGenVertexArrays(1, &m_emptyVertexArray);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        m_software = renderer.find("llvmpipe") != std::string_view::npos ||
+                     renderer.find("softpipe") != std::string_view::npos ||
+                     renderer.find("SwiftShader") != std::string_view::npos;
+        glGenVertexArrays(1, &m_vertexArray2D);
+        glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
+
+        // A white pixel stands in for a missing shadow map or texture.
+        glGenTextures(1, &m_white);
+        glBindTexture(GL_TEXTURE_2D, m_white);
+        const std::uint32_t white = 0xFFFFFFFF;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+        SetFilter(true);
+    }
+
+    ~Gpu() {
+        DropTargets();
+        DropShadowMap();
+        glDeleteBuffers(1, &m_instanceBuffer);
+        glDeleteVertexArrays(1, &m_vertexArray2D);
+        glDeleteVertexArrays(1, &m_emptyVertexArray);
+        glDeleteTextures(1, &m_white);
+        for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
+    }
+
+    int MaxSamples() const { return m_maxSamples; }
+    /// Whether the rasteriser runs on the processor, where samples are dear.
+    bool IsSoftware() const { return m_software; }
+
+    /// Draws the frame into the multisampled target of `size`, with the screen in `screen`.
+    void Draw(IVec2 size, Rect screen, const RenderQuality& quality, Statistics& statistics);
+
+    /// Copies the drawn frame into the framebuffer `target` of the same size.
+    void ResolveInto(GLuint target, IVec2 size) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+
+    /// Resolves the frame and reads it, rows from the top.
+    Image Read(IVec2 size) {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        ResolveInto(framebuffer, size);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        Image image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        // The graphics card counts rows from the bottom.
+        const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+        for (int y = 0; y < size.y / 2; ++y) {
+            std::swap_ranges(
+                image.pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                image.pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                image.pixels.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
+        }
+        return image;
+    }
+
+private:
+    /// One draw of a part of a mesh with a material, for one renderer.
+    struct Item {
+        int sortingOrder = 0;
+        /// Opaque before outlines before transparent.
+        int queue = 0;
+        Shading shading = Shading::Lit;
+        const Material* material = nullptr;
+        const Mesh* mesh = nullptr;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        /// From the camera, along its view.
+        float distance = 0;
+        bool receivesShadows = true;
+        /// Into `m_placements`.
+        std::uint32_t placement = 0;
+        /// The first item with the same material and with the same mesh: an order of them that
+        /// repeats from run to run, as their addresses do not.
+        std::uint32_t materialRank = 0;
+        std::uint32_t meshRank = 0;
+    };
+
+    /// Fills in the ranks of the items.
+    static void Rank(std::vector<Item>& items) {
+        for (std::uint32_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
+            item.materialRank = i;
+            item.meshRank = i;
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].material == item.material) {
+                    item.materialRank = items[j].materialRank;
+                    break;
+                }
+            }
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].mesh == item.mesh) {
+                    item.meshRank = items[j].meshRank;
+                    break;
+                }
+            }
+        }
+    }
+
+    /// What the key light of the frame gives the lit programs.
+    struct Lighting {
+        Vec3 toLight{0, 1, 0};
+        Vec3 color{0};
+        Vec3 sky{0.55F, 0.6F, 0.7F};
+        Vec3 ground{0.3F, 0.28F, 0.26F};
+        float shadowStrength = 0;
+        int shadowTaps = 0;
+        Mat4 shadowMatrix{1};
+        float shadowOffset = 0;
+        Vec2 shadowTexel{0};
+        LayerMask mask = kAllLayers;
+    };
+
+    static void SetFilter(bool smooth) {
+        const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    void EnsureTargets(IVec2 size, int samples);
+    void DropTargets();
+    void EnsureShadowMap(int size);
+    void DropShadowMap();
+
+    const Mesh::GpuCopy& Upload(const Mesh& mesh);
+    GLuint Upload(const Texture& texture);
+
+    void GatherPlacements();
+    Lighting PrepareLighting(const RenderQuality& quality, Statistics& statistics);
+    void DrawShadows(const Mat4& lightViewProjection, LayerMask mask, Statistics& statistics);
+    void DrawCamera(const Camera& camera, Rect screen, float scale, const Lighting& lighting,
+                    bool filterEdges, Statistics& statistics);
+    void FilterEdges(Rect viewport, Statistics& statistics);
+    /// Copies what was drawn in the viewport into the picture that the full-view programs read.
+    void CopyViewport(Rect viewport);
+    /// Draws the viewport again from that copy through the camera's post effect.
+    void DrawPostEffect(const Material& material, Rect viewport, Statistics& statistics);
+    void DrawItems(std::span<const Item> items, const Camera& camera, Rect viewport,
+                   const Lighting& lighting, Statistics& statistics);
+    void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
+    /// Draws a camera into its target texture.
+    void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
+    void PointInstances(std::size_t firstInstance);
+    void UploadInstances(std::span<const Item> items);
+
+    Program m_lit;
+    Program m_unlit;
+    Program m_outline;
+    Program m_shadow;
+    Program m_flat2D;
+    Program m_edgeFilter;
+    Program m_wave;
+    GLuint m_instanceBuffer = 0;
+    GLuint m_emptyVertexArray = 0;
+    bool m_software = false;
+    GLuint m_filterFramebuffer = 0;
+    GLuint m_filterPicture = 0;
+    GLuint m_vertexArray2D = 0;
+    GLuint m_white = 0;
+    /// Set while a camera draws into a texture: the picture is drawn upside down, so that its
+    /// first row is its top as in every other texture.
+    bool m_intoTexture = false;
+    /// The size of what is drawn into: the screen, or the target texture.
+    Vec2 m_passSize{0};
+    GLint m_maxSamples = 1;
+
+    IVec2 m_targetSize{0};
+    int m_targetSamples = 0;
+    GLuint m_sceneFramebuffer = 0;
+    GLuint m_sceneColor = 0;
+    GLuint m_sceneDepth = 0;
+
+    int m_shadowMapSize = 0;
+    GLuint m_shadowFramebuffer = 0;
+    GLuint m_shadowMap = 0;
+
+    struct ListBuffer {
+        GLuint id = 0;
+        std::uint32_t revision = 0;
+        bool filled = false;
+        bool seen = false;
+    };
+    std::unordered_map<std::uint64_t, ListBuffer> m_lists;
+
+    // Kept from frame to frame so that a frame allocates nothing once the scene has settled.
+    std::vector<const MeshRenderer*> m_renderers;
+    std::vector<std::array<float, kInstanceFloats>> m_placements;
+    std::vector<Item> m_items;
+    std::vector<float> m_instanceData;
+    std::vector<const Camera*> m_cameras;
+    std::vector<const CanvasDrawList*> m_canvases;
+    std::vector<std::uint8_t> m_scratch;
+};
+
+}  // namespace plume
