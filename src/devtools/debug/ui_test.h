@@ -49,8 +49,7 @@ public:
     void LoadCheck();
     /// Opens the story service harness.
     void HttpCheck();
-    /// Puts the bundle character loader on a stage node of the scene, once, and opens the loaders
-    /// check, whose second button sends it its event.
+    /// Opens the demonstration stage.
     void RoleDemo();
 
     static const std::array<Test, 8> kTests;

@@ -15,6 +15,8 @@ struct DeveloperForms {
         "assets/gamecore/bundle/debug/UI/Canvas_Maine.prefab";
     static constexpr std::string_view Canvas_HttpTest =
         "assets/gamecore/bundle/debug/UI/Canvas_HttpTest.prefab";
+    static constexpr std::string_view Canvas_Demo =
+        "assets/gamecore/bundle/debug/UI/Canvas_Demo.prefab";
 };
 
 /// Opens the developer forms that ship in the app's own bundles. The first call loads the

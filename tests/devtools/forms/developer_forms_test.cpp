@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/animator.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/content/resources.h"
@@ -12,9 +13,11 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
+#include "gameplay/demos/orc_ctrl.h"
 #include "gameplay/demos/role_ctrl.h"
 #include "devtools/dump/loaded_objects.h"
 #include "devtools/dump/ui_dump_res.h"
+#include "devtools/forms/demo_stage.h"
 #include "devtools/forms/developer_bundles.h"
 #include "devtools/forms/service_select_form.h"
 #include "devtools/log_capture.h"
@@ -146,6 +149,29 @@ TEST_F(DeveloperFormsTest, EachLoadEventStandsOneMoreCharacterFromItsBundle) {
     EXPECT_TRUE(log.Has(Severity::Message, "接到派发，参数是：20"));
     EXPECT_EQ(stage->Child(0).LocalPosition(), Vec3(0));
     EXPECT_TRUE(CUIManager::Instance()->GetForm(DeveloperForms::Canvas_Maine)) << "stays open";
+}
+
+TEST_F(DeveloperFormsTest, TheDemoStageShowsTheCharacterAndSetsItRunning) {
+    const Ref<DemoStage> demo = Open<DemoStage>(DeveloperForms::Canvas_Demo);
+    ASSERT_TRUE(demo);
+    ASSERT_TRUE(demo->Stage());
+    const std::string form(DeveloperForms::Canvas_Demo);
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Load", form));
+    const std::vector<Ref<OrcCtrl>> characters = demo->Stage()->GetComponentsInChildren<OrcCtrl>();
+    ASSERT_EQ(characters.size(), 1U);
+    const Ref<Animator> animator = characters[0]->GetNode().GetComponent<Animator>();
+    EXPECT_EQ(characters[0]->GetNode().Layer(), demo->Stage()->Layer()) << "drawn by the view";
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Run", form));
+    EXPECT_EQ(animator->GetInteger(OrcState::kParameter), 4);
+    EXPECT_EQ(animator->CurrentClip(), "run");
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Attack", form));
+    EXPECT_EQ(animator->CurrentClip(), "attack");
+    Ask("wait 1100");
+    EXPECT_EQ(animator->CurrentClip(), "idle");
+    // The path shows the first group of five, the first level current.
+    EXPECT_EQ(Ask(fmt::format("node {} Panel/Content/Path/Node3/Text", form))["text"], "3");
+    EXPECT_TRUE(Ask(fmt::format("node {} Panel/Content/Path/Node1/yidao", form))["active"]);
+    EXPECT_FALSE(Ask(fmt::format("node {} Panel/Content/Path/Node3/yidao", form))["active"]);
 }
 
 TEST_F(DeveloperFormsTest, AMissingBundleOrFormIsAnErrorAndTheGameGoesOn) {
