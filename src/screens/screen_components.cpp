@@ -53,10 +53,6 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<CashOutFromCtrl>(std::string(CashOutFromCtrl::kTypeName));
     registry.Add<GifRewardCtrl>(std::string(GifRewardCtrl::kTypeName));
     registry.Add<VideoItemView>(std::string(VideoItemView::kTypeName));
-    registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
-    registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
-    registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
-    registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
     registry.Add<MainUiFormCtrl>(std::string(MainUiFormCtrl::kTypeName));
     registry.Add<MainBottomCtrl>(std::string(MainBottomCtrl::kTypeName));
     registry.Add<MainBoxOpenAutoCtrl>(std::string(MainBoxOpenAutoCtrl::kTypeName));

@@ -30,7 +30,6 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<BaseCameraFollow>("BaseCameraFollow");
     registry.Add<RoleCtrl>("RoleCtrl");
     registry.Add<ItemCtrl>("ItemCtrl");
-    registry.Add<Main>(std::string(Main::kTypeName));
 }
 
 }  // namespace plume
