@@ -9,10 +9,14 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/events/key_name.h"
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/level_builder.h"
 #include "gameplay/board/level_screen.h"
 #include "gameplay/board/loss_banner.h"
+#include "gameplay/board/slot_row.h"
+#include "gameplay/player/player_data.h"
 #include "playtest/playtest.h"
 
 namespace plume {
@@ -59,6 +63,48 @@ public:
         BoardLinks::levelScreen = nullptr;
         BoardLinks::lossBanner = nullptr;
         s_game = nullptr;
+    }
+
+    /// Presses a booster's button on the in-level screen: "Hint", "Return", "Freeze" or
+    /// "Random". Without that screen, the board is asked directly, as the button would.
+    void PressBooster(std::string_view booster) {
+        if (IsOpen("UIForm/Canvas_Touch")) {
+            Ask(fmt::format("tap UIForm/Canvas_Touch Bottom/{}", booster));
+            return;
+        }
+        PlatformCtrl& row = *PlayerDataManger::Instance().PlatformCtrl;
+        if (booster == "Hint") {
+            PlayerDataManger::Instance().TipsGo.clear();
+            if (row.OnPlaceObjSame()) row.Tips();
+        } else if (booster == "Return") {
+            row.RetractOneItem();
+        } else if (booster == "Random") {
+            EventDispatcher::Dispatch(KeyName::OutOfOrderFeatures);
+        }
+        Ask("wait 16");
+    }
+
+    /// Screen pixels from the bottom of the tray's near edge, just above the row, and of its
+    /// far edge, under the top bar: where the in-level screen shows the tray.
+    std::pair<float, float> TrayEdges() {
+        if (IsOpen("UIForm/Canvas_Touch")) {
+            const nlohmann::json down = Ask("node UIForm/Canvas_Touch DownArt");
+            const nlohmann::json up = Ask("node UIForm/Canvas_Touch UpArt");
+            return {down["rect"][1].get<float>(), up["rect"][1].get<float>()};
+        }
+        const float toPixels = static_cast<float>(plume::Screen::Width()) / 750;
+        return {m_screen.down->AnchoredPosition().y * toPixels,
+                m_screen.up->AnchoredPosition().y * toPixels};
+    }
+
+    /// After a full row, takes every item of the row back into the box, as a paid continue does.
+    void ContinueAfterFullRow() {
+        Ask("wait 300");
+        PlatformCtrl& row = *PlayerDataManger::Instance().PlatformCtrl;
+        row.isRetracting = true;
+        row.RetractItem();
+        Ask("wait 1500");
+        m_banner.titles.clear();
     }
 
     /// Whether the form is open.

@@ -24,6 +24,8 @@ constexpr int kTakeOffFrames = 12;
 /// Frames from a take-off to the landing, at most; a real player's next tap follows it.
 constexpr int kFlightFrames = 30;
 constexpr double kTapGapMs = 100;
+/// A look again at an item that was still moving.
+constexpr double kSettleGapMs = 50;
 /// How long a player waits for the heap to settle before pressing a booster, and how long for
 /// anything at all to come within reach.
 constexpr double kPatienceMs = 600;
@@ -185,6 +187,11 @@ WinOutcome WinLevel(PlaytestDriver& driver) {
             kind = ForcedKind(*board);
         }
         const BoardItem& item = *board->Reachable(*kind).front();
+        if (!item.resting && since(idleSince) < kPatienceMs) {
+            // It is still sliding: a player waits for it rather than tap what slides in instead.
+            driver.RunFor(kSettleGapMs);
+            continue;
+        }
         ++outcome.taps;
         if (TapItem(driver, item)) {
             for (int frame = 0; frame < kFlightFrames && !HasLanded(item.node); ++frame) {

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "gameplay/board/item_holder.h"
@@ -29,6 +30,9 @@ constexpr int kRings = 4;
 constexpr int kSpokes = 8;
 constexpr float kRingPixels = 14;
 constexpr LayerMask kPickMask = MaskOf(PointCtrl::kPickableLayer);
+/// Below these, in units and degrees a second, an item is as good as still.
+constexpr float kRestingSpeed = 0.05F;
+constexpr float kRestingTurn = 3;
 
 /// Whether a touch at the point reaches the board rather than a form over it.
 bool ReachesBoard(Vec2 point, const Node& surface) {
@@ -61,6 +65,13 @@ std::optional<Vec2> TapPoint(const Camera& camera, TouchEvent& input, const Node
     return std::nullopt;
 }
 
+bool IsResting(const Node& holder) {
+    const Ref<RigidBody> body = holder.GetComponent<RigidBody>();
+    if (!body || body->IsSleeping()) return true;
+    return glm::length(body->Velocity()) < kRestingSpeed &&
+           glm::length(body->AngularVelocity()) < kRestingTurn;
+}
+
 }  // namespace
 
 int KindOf(const Node& holder) {
@@ -74,6 +85,8 @@ std::vector<const BoardItem*> BoardView::Reachable(int kind) const {
     for (const BoardItem& item : items) {
         if (item.reachable && item.kind == kind) found.push_back(&item);
     }
+    std::stable_partition(found.begin(), found.end(),
+                          [](const BoardItem* item) { return item->resting; });
     return found;
 }
 
@@ -111,6 +124,7 @@ std::optional<BoardView> ReadBoard() {
         const Ref<PointCtrl> behaviour = holder->GetComponent<PointCtrl>();
         if (holder->IsDoomed() || !behaviour || behaviour->hadUse) continue;
         BoardItem item{holder, KindOf(*holder)};
+        item.resting = IsResting(*holder);
         float distance = 0;
         if (camera) {
             const Vec3 shown = camera->WorldToScreenPoint(holder->Position());

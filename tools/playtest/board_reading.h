@@ -21,6 +21,8 @@ struct BoardItem {
     /// A press and release at `point` takes this item: the board's own pick finds it there, and
     /// no form over the board takes the touch first.
     bool reachable = false;
+    /// The item lies still, so that it is where it shows until the finger comes up.
+    bool resting = false;
 };
 
 /// The board of the level under way, read as the scripted player sees it.
@@ -35,7 +37,7 @@ struct BoardView {
     /// Kinds of the triples that are merging.
     int merging = 0;
 
-    /// Free items of the kind that a finger can reach, topmost first.
+    /// Free items of the kind that a finger can reach, those at rest first, then topmost first.
     std::vector<const BoardItem*> Reachable(int kind) const;
     /// Counts by kind.
     std::map<int, int> ReachableByKind() const;
