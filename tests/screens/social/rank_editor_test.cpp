@@ -5,13 +5,11 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/label.h"
-#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/key_name.h"
 #include "host/ranking_table.h"
@@ -50,18 +48,10 @@ public:
     bool IsOpen() const { return Forms().GetForm(UIFormName::Canvas_RankEditor) != nullptr; }
     /// The name that the service ranks the device under; empty while it has no row.
     std::string RankedName() {
-        // The service may be writing a report of the page's at the same moment.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            try {
-                for (const RankingRow& row : table.Best(RankCtrl::kRankName, 10)) {
-                    if (row.mobileId == DirarOdidIze::MobileId()) return row.userName;
-                }
-                return {};
-            } catch (const DatabaseError&) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+        for (const RankingRow& row : table.Best(RankCtrl::kRankName, 10)) {
+            if (row.mobileId == DirarOdidIze::MobileId()) return row.userName;
         }
-        return "locked";
+        return {};
     }
     /// Gives the device a row, as the loading state's request does.
     void Report() {

@@ -15,7 +15,6 @@
 
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
-#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/key_name.h"
 #include "host/ranking_table.h"
@@ -91,14 +90,7 @@ public:
                 i);
         }
     }
-    /// The rows of the board; 0 while the service is writing to it.
-    std::size_t RowsServed() {
-        try {
-            return table.Best(RankCtrl::kRankName, 10).size();
-        } catch (const DatabaseError&) {
-            return 0;
-        }
-    }
+    std::size_t RowsServed() { return table.Best(RankCtrl::kRankName, 10).size(); }
     bool Replied() {
         const std::optional<RankDTO>& stored = PlayerDataManger::Instance().rankDTO;
         return stored && !stored->rankList.empty() &&
