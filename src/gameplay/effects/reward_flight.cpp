@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "resources/audio/audio_manager.h"
 #include "ui/forms/ui_form.h"
+#include "gameplay/effects/flight_unit.h"
 
 namespace plume {
 
@@ -175,7 +176,10 @@ void AddStrengthItem::Start(int maxIndex, int index, Ref<Node> endGo, Action cal
 void AddStrengthItem::Burst() {
     Node& node = GetNode();
     node.SetLocalScale(Vec3(0));
-    const Vec3 unit = node.Parent() ? node.Parent()->WorldScale() * kReach : Vec3(kReach);
+    // Across the screen by flight units; in depth by no more than a world unit, which a camera
+    // that stands a hundred away from its canvas hardly shows.
+    Vec3 unit = FlightUnitUnder(node.Parent().Get());
+    unit.z = 1;
     const Vec3 offset{Random::Range(-1.F, 1.F), Random::Range(-1.F, 1.F), Random::Range(-1.F, 1.F)};
     node.SetPosition(node.Position() + offset * unit);
 }
@@ -200,7 +204,7 @@ void AddStrengthItem::FlyCurved() {
     Node& self = GetNode();
     const Ref<Node> node(self);
     const Vec3 start = self.Position();
-    const Vec3 unit = self.Parent() ? self.Parent()->WorldScale() * kReach : Vec3(kReach);
+    const Vec3 unit = FlightUnitUnder(self.Parent().Get());
     const Vec3 target = m_destination ? m_destination->Position() : start;
     m_path = {start, start + Vec3(kDip, 0) * unit, target};
     Tweens::Scale(node, kSwellScale, kSwellSeconds)

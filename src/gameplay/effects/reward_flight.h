@@ -14,7 +14,7 @@ class Node;
 
 /// The fly-to-counter animations with which a screen shows a gain of coins, stars, boosters or
 /// lives: copies of the counter's icon burst out around a start point and fly into the counter.
-/// It keeps nothing of its own; make one, call it, drop it.
+/// It keeps nothing of its own, so its operations are static.
 ///
 /// The copies fly under a root made below the start point, so they go with the screen that shows
 /// them, and with them their callbacks: no callback runs once that screen has begun to close.
@@ -60,10 +60,8 @@ public:
 /// node when it lands.
 class AddStrengthItem final : public Component {
 public:
-    /// How far a copy may burst out from the start point on each axis, and how far the curved
-    /// flight dips, in canvas units (of the root's canvas): a tenth of the phone's height.
-    static constexpr float kReach = 133.4F;
-    /// The dip of the curved flight, in reaches.
+    /// How far the curved flight dips on its way, in flight units; a copy bursts out by up to
+    /// one unit on each axis.
     static constexpr Vec2 kDip{-0.4F, -0.5F};
 
     /// The straight flight: grow in place after a random burst, then fly in, copy `index` of
@@ -79,7 +77,7 @@ public:
 
 private:
     void Start(int maxIndex, int index, Ref<Node> endGo, Action callbacke, Action updatCall);
-    /// Moves the node by a random burst of up to one reach on each axis.
+    /// Moves the node by a random burst of up to one flight unit on each axis.
     void Burst();
     void FlyStraight();
     void FlyCurved();
