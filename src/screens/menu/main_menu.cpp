@@ -29,6 +29,7 @@
 #include "gameplay/player/player_data.h"
 #include "gameplay/player/purchase_grants.h"
 #include "screens/shop/day_of_year.h"
+#include "screens/social/rank_page.h"
 
 namespace plume {
 namespace {
@@ -50,6 +51,9 @@ void Click() {
 }
 
 }  // namespace
+
+MainUiFormCtrl::MainUiFormCtrl() = default;
+MainUiFormCtrl::~MainUiFormCtrl() = default;
 
 void MainUiFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
@@ -141,6 +145,8 @@ void MainUiFormCtrl::Show() {
     InitTime();
     successReturnHome = false;
     if (data.strengthMgr) data.strengthMgr->Check(StrengthRoot);
+    rankCtrl = std::make_unique<RankCtrl>();
+    rankCtrl->Init(Rank, LoadMask);
 }
 
 void MainUiFormCtrl::OnClose() {
@@ -168,6 +174,7 @@ void MainUiFormCtrl::OnClose() {
         data.strengthMgr->OnClose();
     }
     m_openBoxQueue.clear();
+    if (rankCtrl) rankCtrl->Close();
 }
 
 void MainUiFormCtrl::Destroyed() {
@@ -353,7 +360,16 @@ void MainUiFormCtrl::MoveTo(MainTabType tab) {
             return;
     }
     Tweens::Kill(_bg);
-    Tweens::LocalMove(_bg, place, kPageMoveSeconds).SetId(this);
+    if (tab == MainTabType::Rank) {
+        rankCtrl->GetData();
+        Tweens::LocalMove(_bg, place, kPageMoveSeconds).SetId(this);
+        return;
+    }
+    Tweens::LocalMove(_bg, place, kPageMoveSeconds)
+        .SetId(this)
+        .OnComplete({this, [this] {
+                         if (rankCtrl) rankCtrl->CleanItem();
+                     }});
 }
 
 }  // namespace plume
