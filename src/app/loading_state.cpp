@@ -17,6 +17,7 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "gameplay/player/config_loader.h"
+#include "gameplay/player/lives.h"
 #include "gameplay/player/owed_rewards.h"
 #include "gameplay/player/player_data.h"
 #include "gameplay/player/purchase_grants.h"
@@ -35,8 +36,11 @@ void CLoadingState::OnStateEnter() {
     PlayerDataManger& player = PlayerDataManger::Instance();
     if (PlayerDataManger::useRadirAza) player.IsRemoveAdsUser = RadirAza::IsRemoveAdsUser();
     GameHttpNet::Instance().GameInit();
-    // The lives manager takes its place here, through the player's data's `strengthMgr`, once
-    // it is written; nothing before it reads the lives.
+    // Stored before it starts, so that the life that a killed level costs reaches it.
+    auto lives = std::make_unique<StrengthMgr>();
+    StrengthMgr& strengthMgr = *lives;
+    player.strengthMgr = std::move(lives);
+    strengthMgr.Init();
     Log::Info("开始====");
 
     if (PlayerDataManger::isDebug) {

@@ -8,6 +8,10 @@
 #include "devtools/debug/log_console.h"
 #include "devtools/debug/ui_debug.h"
 #include "devtools/debug/ui_test.h"
+#include "devtools/dump/ui_dump_res.h"
+#include "devtools/forms/demo_stage.h"
+#include "devtools/forms/maine.h"
+#include "devtools/forms/service_select_form.h"
 #include "devtools/harness/http_test.h"
 #include "devtools/tables/xlsx_data.h"
 
@@ -30,6 +34,11 @@ void RegisterDevtoolsComponents(ComponentRegistry& registry) {
     Add<UIWindowMgr>(registry);
     Add<LogConsoleWindow>(registry);
     Add<HttpTest>(registry);
+    Add<UIDumpRes>(registry);
+    Add<UIDumpAB>(registry);
+    Add<ServiceSelectForm>(registry);
+    Add<Maine>(registry);
+    Add<DemoStage>(registry);
 }
 
 }  // namespace plume

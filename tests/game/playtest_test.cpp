@@ -12,6 +12,7 @@
 #include "engine/java/java_bridge.h"
 #include "engine/java/java_proxy.h"
 #include "host/desktop_host.h"
+#include "played_game.h"
 
 namespace plume {
 namespace {
@@ -129,6 +130,84 @@ TEST(Playtest, OpensListsAndReadsForms) {
     EXPECT_EQ(Ask(playtest, "tap UIForm/Canvas_Toast")["ok"], true);
     EXPECT_EQ(Ask(playtest, "node UIForm/Canvas_Toast NoSuchChild")["ok"], false);
     EXPECT_EQ(Ask(playtest, "open UIForm/Canvas_NoSuchForm")["ok"], false);
+}
+
+/// The kinds of the free items that the board answers, sorted, and how many of them are reachable.
+std::pair<std::vector<int>, int> FreeKinds(const nlohmann::json& board) {
+    std::vector<int> kinds;
+    int reachable = 0;
+    for (const nlohmann::json& item : board["items"]) {
+        kinds.push_back(item["kind"]);
+        reachable += item["reachable"].get<bool>() ? 1 : 0;
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return {kinds, reachable};
+}
+
+TEST(Playtest, ReadsTheBoardAndTapsWhereTheBoardsOwnPickTakesAnItem) {
+    PlayedGame game({"--pref", "gameLevel=1"});
+    EXPECT_EQ(game.Try("board")["ok"], false) << "no level yet";
+    EXPECT_EQ(game.Try("win")["ok"], false);
+    // The loading screen over the board takes every touch: nothing is within reach under it.
+    game.StartLevel(false);
+    EXPECT_EQ(FreeKinds(game.Ask("board")).second, 0);
+    game.Ask("wait 5500");
+
+    const nlohmann::json board = game.Ask("board");
+    const auto [kinds, reachable] = FreeKinds(board);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(reachable, 9) << "the tutorial's grid lies open";
+    EXPECT_TRUE(board["row"].empty());
+
+    const nlohmann::json picked = game.Ask("pick 2");
+    EXPECT_EQ(picked["sent"], true);
+    game.Ask("wait 300");
+    EXPECT_EQ(game.Ask("board")["row"], nlohmann::json::array({2}));
+
+    // The point that the board answers is one where a plain press and release take the item.
+    const nlohmann::json before = game.Ask("board");
+    for (const nlohmann::json& item : before["items"]) {
+        if (item["kind"] != 3) continue;
+        game.Ask(fmt::format("press {} {}", item["x"].get<double>(), item["y"].get<double>()));
+        game.Ask(fmt::format("release {} {}", item["x"].get<double>(), item["y"].get<double>()));
+        break;
+    }
+    game.Ask("wait 300");
+    EXPECT_EQ(game.Ask("board")["row"], nlohmann::json::array({2, 3}));
+
+    EXPECT_EQ(game.Try("pick 9")["ok"], false) << "no such kind";
+    EXPECT_EQ(game.Try("pick two")["ok"], false);
+
+    const nlohmann::json won = game.Ask("win");
+    EXPECT_EQ(won["taps"], 7);
+    EXPECT_GT(won["ms"], 0);
+    EXPECT_EQ(game.Try("pick 1")["ok"], false) << "the box is empty";
+}
+
+TEST(Playtest, TheMonkeyPlaysAtRandomAndReportsWhatItDid) {
+    PlayedGame game({"--pref", "gameLevel=6", "--seed", "3"});
+    game.StartLevel();
+    const nlohmann::json done = game.Ask("monkey 120");
+    int actions = 0;
+    for (const char* sort : {"buttons", "items", "taps", "drags", "waits", "answers"}) {
+        actions += done[sort].get<int>();
+    }
+    EXPECT_GT(done["items"], 0) << done.dump();
+    EXPECT_GT(done["drags"], 0) << done.dump();
+    EXPECT_LE(actions, 120);
+    EXPECT_EQ(game.Try("monkey lots")["ok"], false);
+    EXPECT_EQ(game.playtest().Finish(), 0);
+}
+
+TEST(Playtest, TimesTheWorkOfEachFrame) {
+    Playtest playtest(Parse({}));
+    Ask(playtest, "frames");
+    Ask(playtest, "wait 500");
+    const nlohmann::json frames = Ask(playtest, "frames");
+    EXPECT_EQ(frames["count"], 30);
+    EXPECT_GE(frames["longest_ms"], frames["mean_ms"]);
+    EXPECT_GT(frames["mean_ms"], 0);
+    EXPECT_EQ(Ask(playtest, "frames")["count"], 0) << "counted since last asked";
 }
 
 }  // namespace

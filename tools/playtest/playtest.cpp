@@ -16,6 +16,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
@@ -31,6 +32,10 @@
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
 #include "app/program.h"
+#include "playtest/board_play.h"
+#include "playtest/board_reading.h"
+#include "playtest/monkey.h"
+#include "playtest/playtest_driver.h"
 
 namespace plume {
 
@@ -41,15 +46,10 @@ using Answer = nlohmann::ordered_json;
 /// A request in flight is let finish before the next frame, unless the host holds it; this is
 /// how long one frame waits for the network at most.
 constexpr std::chrono::milliseconds kNetworkWait{10'000};
-constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 /// How long `until` waits for a form unless it is told.
 constexpr double kUntilLimitMs = 30'000;
-
-/// A command's own failure: its text becomes the answer's "error".
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+/// Mixed into the seed for the monkey's generator.
+constexpr std::uint64_t kMonkeySeed = 0x6d6f6e6b6579;
 
 std::string_view NextWord(std::string_view& rest) {
     rest = Trim(rest);
@@ -166,9 +166,10 @@ Node& FormChild(std::string_view& rest) {
 }
 
 /// The running game and what the commands keep between them.
-struct Playtest::Game {
+struct Playtest::Game final : PlaytestDriver {
     explicit Game(PlaytestOptions chosen)
         : options(std::move(chosen)),
+          chance(options.seed ^ kMonkeySeed),
           clock(options.now.value_or(SteppedClock::kDefaultStart)),
           playerFolder(options.dataDir ? *options.dataDir : temporary.Path()),
           logListener([this](const LogLine& line) {
@@ -191,22 +192,20 @@ struct Playtest::Game {
     }
 
     /// Runs one frame of a sixtieth of a second, after the network has answered what it can.
-    void Frame() {
+    void Frame() override {
         if (HttpClient* client = HttpClient::Existing()) client->AwaitReplies(kNetworkWait);
         clock.Advance();
+        const auto begun = std::chrono::steady_clock::now();
         engine->RunFrame();
+        frameWork.push_back(std::chrono::steady_clock::now() - begun);
     }
 
-    void RunFor(double milliseconds) {
-        const int frames =
-            std::max(1, static_cast<int>(std::lround(milliseconds / kFrameMilliseconds)));
-        for (int i = 0; i < frames; ++i) Frame();
-    }
-
-    void Pointer(PointerInput::Phase phase, Vec2 position) {
+    void Pointer(PointerInput::Phase phase, Vec2 position) override {
         Input::Instance().Push(PointerInput{phase, position, PointerInput::kMouse});
         Frame();
     }
+
+    HostControl& Host() override { return host->Control(); }
 
     void Shot(const std::filesystem::path& file) {
         Renderer& renderer = Renderer::Instance();
@@ -226,6 +225,10 @@ struct Playtest::Game {
     }
 
     PlaytestOptions options;
+    /// The monkey's own, so that its moves do not change the game's chance.
+    RandomGenerator chance;
+    /// The real time that each frame's work took, since `frames` last asked.
+    std::vector<std::chrono::steady_clock::duration> frameWork;
     TemporaryFolder temporary;
     SteppedClock clock;
     std::filesystem::path playerFolder;
@@ -392,6 +395,59 @@ std::string Playtest::Run(std::string_view command) {
                 }
                 if (image->Type() == ImageType::Filled) answer["fill"] = image->FillAmount();
             }
+        } else if (name == "board") {
+            const std::optional<BoardView> board = ReadBoard();
+            if (!board) throw CommandError("no level is on the board");
+            Answer items = Answer::array();
+            for (const BoardItem& item : board->items) {
+                items.push_back({{"kind", item.kind},
+                                 {"x", std::round(item.point.x)},
+                                 {"y", std::round(item.point.y)},
+                                 {"reachable", item.reachable}});
+            }
+            answer["items"] = std::move(items);
+            answer["row"] = board->row;
+        } else if (name == "pick") {
+            const std::string_view word = NextWord(rest);
+            const std::optional<int> kind = ParseInt(word);
+            if (!kind) throw CommandError(fmt::format("pick takes a kind, not \"{}\"", word));
+            const PickOutcome picked = PickKind(game, *kind);
+            answer["x"] = std::round(picked.point.x);
+            answer["y"] = std::round(picked.point.y);
+            answer["sent"] = picked.sent;
+        } else if (name == "win") {
+            const WinOutcome won = WinLevel(game);
+            answer["ms"] = std::lround(won.milliseconds);
+            answer["taps"] = won.taps;
+            answer["boosters"] = won.boosters;
+        } else if (name == "monkey") {
+            const double count = NumberArgument(rest, "the count");
+            if (count < 0) throw CommandError("monkey takes a count of 0 or more");
+            const MonkeyOutcome done = RunMonkey(game, game.chance, static_cast<int>(count));
+            answer["buttons"] = done.buttonTaps;
+            answer["items"] = done.itemTaps;
+            answer["taps"] = done.blindTaps;
+            answer["drags"] = done.drags;
+            answer["waits"] = done.waits;
+            answer["answers"] = done.answers;
+        } else if (name == "frames") {
+            using Milliseconds = std::chrono::duration<double, std::milli>;
+            const auto work = std::exchange(game.frameWork, {});
+            Milliseconds longest{0};
+            Milliseconds total{0};
+            std::size_t longestAt = 0;
+            for (std::size_t i = 0; i < work.size(); ++i) {
+                total += work[i];
+                if (work[i] > longest) {
+                    longest = work[i];
+                    longestAt = i;
+                }
+            }
+            answer["count"] = work.size();
+            answer["longest_ms"] = std::round(longest.count() * 100) / 100;
+            answer["longest_at"] = longestAt;
+            answer["mean_ms"] =
+                work.empty() ? 0.0 : std::round(total.count() / work.size() * 100) / 100;
         } else if (name == "quit") {
             game.Quit();
         } else {

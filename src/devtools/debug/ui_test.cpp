@@ -14,13 +14,19 @@
 #include "ui/forms/ui_manager.h"
 #include "ui/forms/ui_utility.h"
 #include "devtools/debug/log_console.h"
+#include "devtools/forms/developer_bundles.h"
 
 namespace plume {
 
-const std::array<UITest::Test, 3> UITest::kTests{{
+const std::array<UITest::Test, 8> UITest::kTests{{
     {{"显示日志控制台"}, &UITest::ShowWindowConsole},
     {{"资源检测"}, &UITest::AbResCheck},
     {{"Google SDK"}, &UITest::GoogleSDK},
+    {{"资源包检测"}, &UITest::AbBundleCheck},
+    {{"服务器选择"}, &UITest::ServiceSelect},
+    {{"加载测试"}, &UITest::LoadCheck},
+    {{"HTTP 测试"}, &UITest::HttpCheck},
+    {{"角色演示"}, &UITest::RoleDemo},
 }};
 
 void UITest::Describe(Fields& fields) {
@@ -68,8 +74,27 @@ void UITest::ShowWindowConsole() {
 }
 
 void UITest::AbResCheck() {
-    if (CUIManager* forms = CUIManager::Instance())
-        forms->OpenForm(CUIID::Canvas_Dump_Res, false, false, false);
+    DeveloperBundles::OpenForm(CUIID::Canvas_Dump_Res);
+}
+
+void UITest::AbBundleCheck() {
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_Dump_AB);
+}
+
+void UITest::ServiceSelect() {
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_ServiceSelect);
+}
+
+void UITest::LoadCheck() {
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_Maine);
+}
+
+void UITest::HttpCheck() {
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_HttpTest);
+}
+
+void UITest::RoleDemo() {
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_Demo);
 }
 
 void UITest::GoogleSDK() {

@@ -41,8 +41,18 @@ public:
     void AbResCheck();
     /// Loads the form of the store's test services and opens it when it has loaded.
     void GoogleSDK();
+    /// Opens the bundle dump panel.
+    void AbBundleCheck();
+    /// Opens the choice of server kind and resource source.
+    void ServiceSelect();
+    /// Opens the loaders check.
+    void LoadCheck();
+    /// Opens the story service harness.
+    void HttpCheck();
+    /// Opens the demonstration stage.
+    void RoleDemo();
 
-    static const std::array<Test, 3> kTests;
+    static const std::array<Test, 8> kTests;
 
     void Describe(Fields& fields) override;
 

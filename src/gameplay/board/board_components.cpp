@@ -1,5 +1,7 @@
 #include "gameplay/board/board_components.h"
 
+#include <string>
+
 #include "engine/scene/component_registry.h"
 #include "gameplay/board/board_camera.h"
 #include "gameplay/board/booster_button_view.h"
@@ -11,6 +13,7 @@
 #include "gameplay/demos/orc_ctrl.h"
 #include "gameplay/demos/role_ctrl.h"
 #include "gameplay/effects/star_flight.h"
+#include "gameplay/main_component.h"
 
 namespace plume {
 
@@ -19,6 +22,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<TouchEvent>("TouchEvent");
     registry.Add<RoundedSlab>("RoundedSlab");
     registry.Add<BoardCamera>("BoardCamera");
+    registry.Add<Main>(std::string(Main::kTypeName));
     registry.Add<TouchDownItem>("TouchDownItem");
     registry.Add<StarEffectCtrl>("StarEffectCtrl");
     registry.Add<AddStarEffectCtrl>("AddStarEffectCtrl");

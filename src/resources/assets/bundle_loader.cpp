@@ -32,7 +32,9 @@ std::filesystem::path CacheFile(const AbResItem& item) {
 void ABLoader_File::Load(const AbResItem& item) {
     loadState = enLoadState::eLoading;
     try {
-        bundle = BundleFile::Open(item.abFilePath(), item.crc);
+        // A remote mode's cache-busting query means nothing to a file.
+        const std::string& path = item.abFilePath();
+        bundle = BundleFile::Open(path.substr(0, path.find('?')), item.crc);
     } catch (const DataError& problem) {
         error = problem.what();
     }

@@ -175,7 +175,9 @@ TEST_F(ShopTest, AKillBeforeTheCoinsLandLeavesThemOwedForTheNextStart) {
 TEST_F(ShopTest, TheFreeItemFliesTheCoinsOfAnAdvertisement) {
     Prefs::SetInt(VideoItemView::kLastDayKey, TodayOfYear());
     Open();
-    world.Tap(shop->GetNode(), std::string(ShopUiFormCtrl::kFreePath) + "/BuyBtn");
+    std::string buy(ShopUiFormCtrl::kFreePath);
+    buy += "/BuyBtn";
+    world.Tap(shop->GetNode(), buy);
     EXPECT_TRUE(world.Calls("launchBillingFlow").empty());
     world.Run(DesktopHost::kAnswerDelaySeconds + VideoItemView::kRewardDelaySeconds + 0.1);
     EXPECT_EQ(world.Owed().Owed(RewardKind::Coins), 10);
