@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
-#include "engine/render/mesh.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/node.h"
