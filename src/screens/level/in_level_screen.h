@@ -101,6 +101,8 @@ public:
 
     /// Text ids: the level label, with the level as "{0}".
     static constexpr int kLevelTextId = 21;
+    /// "Combo x{0}", with the triples of the combo.
+    static constexpr int kComboTextId = 1005;
 
     void OnOpen() override;
     void OnClose() override;

@@ -8,6 +8,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite_image.h"
+#include "gameplay/main_component.h"
 #include "menu_world.h"
 
 namespace plume {
@@ -182,6 +183,26 @@ TEST(Chests, UnlimitedLivesLandOnTheLivesIconOnceWhateverComesAfter) {
     world.OpenMenu();
     world.Run(1);
     EXPECT_FALSE(MenuWorld::Chest()) << "nor can the chest be opened again";
+}
+
+TEST(Chests, ACollectionRefusedByTheClickLockWaitsForTheOkButton) {
+    MenuWorld world;
+    Node::Create("Main")->AddComponent<Main>();
+    world.Data().GameLevel(6);
+    world.OpenMenu();
+    for (int frame = 0; frame < 60 && !MenuWorld::Chest(); ++frame) world.Frame();
+    MainBoxOpenAutoCtrl* chest = MenuWorld::Chest();
+    ASSERT_NE(chest, nullptr);
+    world.Tap(chest->GetNode(), "Bg/Btn");
+    world.Run(1.6);  // landed; the collection is due half a second later
+    ASSERT_FALSE(chest->Collected());
+    ASSERT_TRUE(Main::Instance()->ButtonOnclickTime()) << "a booster's click takes the lock";
+    world.Run(1.5);
+    EXPECT_FALSE(chest->Collected());
+    world.Tap(chest->GetNode(), "AnimRoot/OkBtn");
+    EXPECT_TRUE(chest->Collected());
+    RunUntilClosed(world);
+    EXPECT_EQ(world.Data().GameGold(), 100);
 }
 
 TEST(Chests, TheChestScreenFansOutWhatTheChestHolds) {
