@@ -98,6 +98,11 @@ void UITest::RoleDemo() {
 }
 
 void UITest::GoogleSDK() {
+    // The form lives in the app's debug bundle, which the configuration names.
+    DeveloperBundles::WithConfiguration({this, &UITest::LoadGoogleSdk});
+}
+
+void UITest::LoadGoogleSdk() {
     AB::ABSystem::ui().bundle.LoadAsync("UITest", AB::enResType::ePrefab, CUIID::Canvas_GoogleSDK,
                                         {this, &UITest::OnGoogleSdkLoaded}, true);
 }

@@ -62,6 +62,7 @@ protected:
 
 private:
     void CloseForm();
+    void LoadGoogleSdk();
     void OnGoogleSdkLoaded(AB::CAsset* asset);
 
     /// The loaded form's task, which this menu holds from then on; a held task stays alive.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/delegate.h"
+
 namespace plume {
 
 /// The developer forms of the app's debug bundle, beside the resource dump panel's
@@ -26,6 +28,8 @@ struct DeveloperForms {
 namespace DeveloperBundles {
 
 void OpenForm(std::string_view path);
+/// Runs `then` once the configuration has loaded: at once if it has, never if it fails.
+void WithConfiguration(Action then);
 
 }  // namespace DeveloperBundles
 

@@ -21,6 +21,7 @@
 #include "resources/audio/audio_manager.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
+#include "ui/text/localization_manager.h"
 #include "gameplay/board/level_builder.h"
 #include "gameplay/effects/reward_flight.h"
 #include "gameplay/effects/star_flight.h"
@@ -68,7 +69,8 @@ void TouchUIForm::AddStart(const Notification& notification) {
     comboTotalTime = ComboWindow(n);
     isComboing = true;
     comboTime = 0;
-    const std::string text = fmt::format("Combo x{}", n);
+    const std::string format = LocalizationManager::Instance().GetTextById(kComboTextId);
+    const std::string text = fmt::format(fmt::runtime(format), n);
     GamePlayCtrl::Intance().SetComboText(1, text.c_str());
     AddStars(at, n);
 }

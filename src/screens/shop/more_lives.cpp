@@ -12,6 +12,7 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
+#include "ui/text/localization_manager.h"
 #include "gameplay/player/player_data.h"
 #include "screens/shop/rewarded_ad.h"
 
@@ -22,6 +23,8 @@ namespace {
 /// The stored lives states that adding lives reads and writes.
 constexpr int kFull = 0;
 constexpr int kRegenerating = 3;
+/// "Lives full", shown while no countdown runs.
+constexpr int kFullTextId = 1312;
 
 void PlayClick() {
     AudioManager::Instance().PlayTones(AudioTones::button_click, 1, 1, false);
@@ -40,6 +43,7 @@ void MoreLivesCtr::OnOpen() {
     m_lives = root.Require<Label>("Bg/Live/Text");
     m_countdown = root.Require<Label>("Bg/Live/TimeText");
     ShowLives();
+    ShowCountdown("");
     UIEventListener::AddOnClickListener(*m_close, {this, &MoreLivesCtr::CloseBtnOnclicke});
     UIEventListener::AddOnClickListener(*m_addOne, {this, &MoreLivesCtr::AddOneBtnOnclicke});
     UIEventListener::AddOnClickListener(*m_addFive, {this, &MoreLivesCtr::AddFiveBtnOnclicke});
@@ -79,8 +83,15 @@ void MoreLivesCtr::ShowLives() {
 
 void MoreLivesCtr::AddCountdownTimeShow(const Notification& notification) {
     if (const std::string* text = std::any_cast<std::string>(&notification.Data))
-        m_countdown->SetText(*text);
+        ShowCountdown(*text);
     ShowLives();
+}
+
+void MoreLivesCtr::ShowCountdown(const std::string& text) {
+    const PlayerDataManger& data = PlayerDataManger::Instance();
+    const bool full = text.empty() && data.Strength() >= data.StrengthMax;
+    m_countdown->SetText(full ? LocalizationManager::Instance().GetTextById(kFullTextId) : text);
+    if (const Ref<Node> clock = GetNode().Find("Bg/Live/Clock")) clock->SetActive(!text.empty());
 }
 
 void MoreLivesCtr::AddOneBtnOnclicke(PointerEventData& /*data*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     /// Adds the lives of `ticket`, or `number` at once without one.
     void AddStrength(int number, OwedRewards::Ticket ticket);
     void ShowLives();
+    /// The countdown with its clock; with none, whether the lives are full.
+    void ShowCountdown(const std::string& text);
 
     Ref<Node> m_close;
     Ref<Node> m_addOne;
