@@ -9,6 +9,8 @@
 #include "devtools/debug/ui_debug.h"
 #include "devtools/debug/ui_test.h"
 #include "devtools/dump/ui_dump_res.h"
+#include "devtools/forms/demo_stage.h"
+#include "devtools/forms/host_report_form.h"
 #include "devtools/forms/maine.h"
 #include "devtools/forms/service_select_form.h"
 #include "devtools/harness/http_test.h"
@@ -37,6 +39,8 @@ void RegisterDevtoolsComponents(ComponentRegistry& registry) {
     Add<UIDumpAB>(registry);
     Add<ServiceSelectForm>(registry);
     Add<Maine>(registry);
+    Add<HostReportForm>(registry);
+    Add<DemoStage>(registry);
 }
 
 }  // namespace plume

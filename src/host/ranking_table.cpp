@@ -4,6 +4,9 @@ namespace plume {
 
 RankingTable::RankingTable(const std::filesystem::path& file)
     : m_database(file, Database::Access::ReadWrite) {
+    // Another table over the same file, such as a second copy of the game's, waits its turn
+    // rather than failing.
+    m_database.Execute("PRAGMA busy_timeout = 5000;");
     m_database.Execute(
         "CREATE TABLE IF NOT EXISTS rows ("
         " board TEXT NOT NULL, mobile_id TEXT NOT NULL, user_name TEXT NOT NULL,"

@@ -17,6 +17,12 @@
 #include "screens/outcome/level_failed_screens.h"
 #include "screens/outcome/pause_screen.h"
 #include "screens/outcome/star_reward_screen.h"
+#include "screens/shop/booster_purchase.h"
+#include "screens/shop/coin_offer.h"
+#include "screens/shop/gift_reward.h"
+#include "screens/shop/more_lives.h"
+#include "screens/shop/offer_screen.h"
+#include "screens/shop/rearrange_popup.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/video_item_view.h"
 #include "screens/social/rank_editor.h"
@@ -27,6 +33,10 @@ namespace plume {
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<LoadingCtrl>(std::string(LoadingCtrl::kTypeName));
+    registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
+    registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
+    registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
+    registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
     registry.Add<TimeUpCtrl>(std::string(TimeUpCtrl::kTypeName));
     registry.Add<OutOfBoxCtrl>(std::string(OutOfBoxCtrl::kTypeName));
     registry.Add<GameRewardCtrl>(std::string(GameRewardCtrl::kTypeName));
@@ -35,11 +45,14 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<FailCtrl>(std::string(FailCtrl::kTypeName));
     registry.Add<FailToStayCtrl>(std::string(FailToStayCtrl::kTypeName));
     registry.Add<ShopUiFormCtrl>(std::string(ShopUiFormCtrl::kTypeName));
+    registry.Add<ItemBuyCtrl>(std::string(ItemBuyCtrl::kTypeName));
+    registry.Add<SpecChriOfferFromCtrl>(std::string(SpecChriOfferFromCtrl::kTypeName));
+    registry.Add<SpecialOfferFromCtrl>(std::string(SpecialOfferFromCtrl::kTypeName));
+    registry.Add<MoreLivesCtr>(std::string(MoreLivesCtr::kTypeName));
+    registry.Add<RearrangeItemCtrl>(std::string(RearrangeItemCtrl::kTypeName));
+    registry.Add<CashOutFromCtrl>(std::string(CashOutFromCtrl::kTypeName));
+    registry.Add<GifRewardCtrl>(std::string(GifRewardCtrl::kTypeName));
     registry.Add<VideoItemView>(std::string(VideoItemView::kTypeName));
-    registry.Add<TouchUIForm>(std::string(TouchUIForm::kTypeName));
-    registry.Add<BannersUICtrl>(std::string(BannersUICtrl::kTypeName));
-    registry.Add<UnlockItemCtrl>(std::string(UnlockItemCtrl::kTypeName));
-    registry.Add<UnlockItemEffectCtrl>(std::string(UnlockItemEffectCtrl::kTypeName));
     registry.Add<MainUiFormCtrl>(std::string(MainUiFormCtrl::kTypeName));
     registry.Add<MainBottomCtrl>(std::string(MainBottomCtrl::kTypeName));
     registry.Add<MainBoxOpenAutoCtrl>(std::string(MainBoxOpenAutoCtrl::kTypeName));

@@ -4,7 +4,6 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "framework/core/framework_log.h"
 #include "framework/utilities/scene_utility.h"
 #include "resources/assets/asset_system.h"
@@ -14,18 +13,10 @@
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
 #include "ui/forms/ui_utility.h"
-#include "gameplay/demos/role_ctrl.h"
 #include "devtools/debug/log_console.h"
 #include "devtools/forms/developer_bundles.h"
 
 namespace plume {
-
-namespace {
-
-/// The node that the character demo stands its characters under.
-constexpr std::string_view kRoleStage = "RoleStage";
-
-}  // namespace
 
 const std::array<UITest::Test, 8> UITest::kTests{{
     {{"显示日志控制台"}, &UITest::ShowWindowConsole},
@@ -103,13 +94,15 @@ void UITest::HttpCheck() {
 }
 
 void UITest::RoleDemo() {
-    if (!Scene::Instance().FindByName(kRoleStage)) {
-        Node::Create(std::string(kRoleStage))->AddComponent<RoleCtrl>();
-    }
-    DeveloperBundles::OpenForm(DeveloperForms::Canvas_Maine);
+    DeveloperBundles::OpenForm(DeveloperForms::Canvas_Demo);
 }
 
 void UITest::GoogleSDK() {
+    // The form lives in the app's debug bundle, which the configuration names.
+    DeveloperBundles::WithConfiguration({this, &UITest::LoadGoogleSdk});
+}
+
+void UITest::LoadGoogleSdk() {
     AB::ABSystem::ui().bundle.LoadAsync("UITest", AB::enResType::ePrefab, CUIID::Canvas_GoogleSDK,
                                         {this, &UITest::OnGoogleSdkLoaded}, true);
 }

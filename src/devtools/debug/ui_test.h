@@ -49,8 +49,7 @@ public:
     void LoadCheck();
     /// Opens the story service harness.
     void HttpCheck();
-    /// Puts the bundle character loader on a stage node of the scene, once, and opens the loaders
-    /// check, whose second button sends it its event.
+    /// Opens the demonstration stage.
     void RoleDemo();
 
     static const std::array<Test, 8> kTests;
@@ -63,6 +62,7 @@ protected:
 
 private:
     void CloseForm();
+    void LoadGoogleSdk();
     void OnGoogleSdkLoaded(AB::CAsset* asset);
 
     /// The loaded form's task, which this menu holds from then on; a held task stays alive.

@@ -13,9 +13,9 @@ namespace plume::DeveloperBundles {
 
 namespace {
 
-/// The forms asked for while the configuration loads.
-std::vector<std::string>& Waiting() {
-    static std::vector<std::string> waiting;
+/// What waits for the configuration to load.
+std::vector<Action>& Waiting() {
+    static std::vector<Action> waiting;
     return waiting;
 }
 bool s_loading = false;
@@ -26,24 +26,28 @@ void OpenNow(std::string_view path) {
 
 void OnConfig(bool taken) {
     s_loading = false;
-    std::vector<std::string> waiting = std::move(Waiting());
+    std::vector<Action> waiting = std::move(Waiting());
     Waiting().clear();
     if (!taken) {
         LOG::Error("开发者资源包配置加载失败", false);
         return;
     }
-    for (const std::string& path : waiting) OpenNow(path);
+    for (const Action& then : waiting) then();
 }
 
 }  // namespace
 
 void OpenForm(std::string_view path) {
+    WithConfiguration({kNoOwner, [form = std::string(path)] { OpenNow(form); }});
+}
+
+void WithConfiguration(Action then) {
     AB::AbUISystem& ui = AB::ABSystem::ui();
     if (ui.bundle.resConfig) {
-        OpenNow(path);
+        then();
         return;
     }
-    Waiting().emplace_back(path);
+    Waiting().push_back(std::move(then));
     if (s_loading) return;
     s_loading = true;
     // The developer forms ship with the app, so they are read from its folder whatever server

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/delegate.h"
+
 namespace plume {
 
 /// The developer forms of the app's debug bundle, beside the resource dump panel's
@@ -15,6 +17,8 @@ struct DeveloperForms {
         "assets/gamecore/bundle/debug/UI/Canvas_Maine.prefab";
     static constexpr std::string_view Canvas_HttpTest =
         "assets/gamecore/bundle/debug/UI/Canvas_HttpTest.prefab";
+    static constexpr std::string_view Canvas_Demo =
+        "assets/gamecore/bundle/debug/UI/Canvas_Demo.prefab";
 };
 
 /// Opens the developer forms that ship in the app's own bundles. The first call loads the
@@ -24,6 +28,8 @@ struct DeveloperForms {
 namespace DeveloperBundles {
 
 void OpenForm(std::string_view path);
+/// Runs `then` once the configuration has loaded: at once if it has, never if it fails.
+void WithConfiguration(Action then);
 
 }  // namespace DeveloperBundles
 

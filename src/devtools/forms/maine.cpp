@@ -11,6 +11,8 @@
 #include "framework/events/event_dispatcher.h"
 #include "resources/audio/audio_manager.h"
 #include "resources/sprites/resource_manager.h"
+#include "ui/forms/ui_form.h"
+#include "ui/forms/ui_utility.h"
 #include "ui/input/ui_event_listener.h"
 #include "gameplay/demos/role_ctrl.h"
 #include "devtools/tables/developer_tables.pb.h"
@@ -39,6 +41,7 @@ void Maine::OnOpen() {
     IndexText = Widget<Label>(root, "Canvas/BG/IndexText");
     NewAtlas = Widget<SpriteImage>(root, "Canvas/BG/NewAtlas");
     CloseButton = root.Find("Canvas/BG/CloseButton");
+    BtnClose = root.Find("Canvas/BG/Close");
     ImageLoad();
     AtlasLoad();
     GameObjectLoad();
@@ -48,6 +51,7 @@ void Maine::OnOpen() {
         UIEventListener::AddOnClickListener(*musicButton, {this, &Maine::BgMusicButtonOn});
     if (CloseButton)
         UIEventListener::AddOnClickListener(*CloseButton, {this, &Maine::CloseButtonOnclicke});
+    if (BtnClose) UIEventListener::AddOnClickListener(*BtnClose, {this, &Maine::CloseBtnOnclicke});
 }
 
 void Maine::OnClose() {
@@ -56,6 +60,12 @@ void Maine::OnClose() {
         UIEventListener::RemoveOnClickListener(*musicButton, {this, &Maine::BgMusicButtonOn});
     if (CloseButton)
         UIEventListener::RemoveOnClickListener(*CloseButton, {this, &Maine::CloseButtonOnclicke});
+    if (BtnClose)
+        UIEventListener::RemoveOnClickListener(*BtnClose, {this, &Maine::CloseBtnOnclicke});
+}
+
+void Maine::CloseBtnOnclicke(PointerEventData& /*event*/) {
+    if (CUIForm* form = CUIUtility::GetFormScript(GetNode())) form->Close();
 }
 
 void Maine::ImageLoad() {

@@ -14,10 +14,10 @@ struct PointerEventData;
 
 /// A check of the loaders that developer content uses: a sprite of a built-in atlas, a sprite of
 /// a bundle atlas, a text of the localization table, a number of the book-details table, and
-/// background music that alternates between two clips on each click of its button. Its close
-/// button only raises "GameObjectLoad" with 20, which the bundle character loader hears; the
-/// form stays open. A record or a picture that is missing is logged and leaves its widget as it
-/// was.
+/// background music that alternates between two clips on each click of its button. Its
+/// `CloseButton` only raises "GameObjectLoad" with 20, which the bundle character loader hears;
+/// the red button closes the form. A record or a picture that is missing is logged and leaves its
+/// widget as it was.
 class Maine final : public BaseUIForm {
 public:
     static constexpr std::string_view kTypeName = "Maine";
@@ -40,6 +40,7 @@ public:
     void IndextTextLoad();
     void BgMusicButtonOn(PointerEventData& event);
     void CloseButtonOnclicke(PointerEventData& event);
+    void CloseBtnOnclicke(PointerEventData& event);
 
     Ref<Node> Bg;
     Ref<Node> musicButton;
@@ -48,6 +49,7 @@ public:
     Ref<Label> IndexText;
     Ref<SpriteImage> NewAtlas;
     Ref<Node> CloseButton;
+    Ref<Node> BtnClose;
     /// Whether the first clip plays next.
     bool music = true;
 };

@@ -8,6 +8,8 @@
 #include "engine/scene/node.h"
 #include "framework/shell/game_utility.h"
 #include "platform/data/game_data_manager.h"
+#include "ui/forms/ui_form.h"
+#include "ui/forms/ui_utility.h"
 #include "ui/input/ui_event_listener.h"
 
 namespace plume {
@@ -37,6 +39,7 @@ void ServiceSelectForm::OnOpen() {
     const Node& root = GetNode();
     FrameTrans = root.Find("Canvas/Frame");
     BtnOK = root.Find("Canvas/Frame/BtnOK");
+    BtnClose = root.Find("Canvas/Frame/Close");
     SerDebug = Widget<Toggle>(root, "Canvas/Frame/ServiceContainer/Developing");
     SerPellamDebug = Widget<Toggle>(root, "Canvas/Frame/ServiceContainer/PellamDeveloping");
     SerTest = Widget<Toggle>(root, "Canvas/Frame/ServiceContainer/Debug");
@@ -49,6 +52,10 @@ void ServiceSelectForm::OnOpen() {
     IdInput = Widget<InputField>(root, "Canvas/Frame/IdInputField");
     TokenInput = Widget<InputField>(root, "Canvas/Frame/TokenInputField");
     if (BtnOK) UIEventListener::AddOnClickListener(*BtnOK, {this, &ServiceSelectForm::OnOkClick});
+    if (BtnClose) {
+        UIEventListener::AddOnClickListener(*BtnClose,
+                                            {this, &ServiceSelectForm::CloseBtnOnclicke});
+    }
     if (GameUtility::IpadAspectRatio() && FrameTrans) FrameTrans->SetLocalScale(Vec3(kTabletScale));
 }
 
@@ -56,6 +63,14 @@ void ServiceSelectForm::OnClose() {
     BaseUIForm::OnClose();
     if (BtnOK)
         UIEventListener::RemoveOnClickListener(*BtnOK, {this, &ServiceSelectForm::OnOkClick});
+    if (BtnClose) {
+        UIEventListener::RemoveOnClickListener(*BtnClose,
+                                               {this, &ServiceSelectForm::CloseBtnOnclicke});
+    }
+}
+
+void ServiceSelectForm::CloseBtnOnclicke(PointerEventData& /*event*/) {
+    if (CUIForm* form = CUIUtility::GetFormScript(GetNode())) form->Close();
 }
 
 void ServiceSelectForm::OnOkClick(PointerEventData& /*event*/) {

@@ -18,7 +18,7 @@ struct PointerEventData;
 /// Chooses the server kind and the resource source of the run: on OK, the first server toggle
 /// that is on sets `GameDataMgr::ServiceType` (1 to 4), the first resource toggle that is on sets
 /// `GameDataMgr::ResourceType` (0 to 4); with none on, a value stays. Nothing is stored, and the
-/// form stays open.
+/// form stays open until its red button closes it.
 class ServiceSelectForm final : public BaseUIForm {
 public:
     static constexpr std::string_view kTypeName = "ServiceSelectForm";
@@ -28,6 +28,7 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnOkClick(PointerEventData& event);
+    void CloseBtnOnclicke(PointerEventData& event);
 
     void SetCallBack(Action vCallBack) { mCallBack = std::move(vCallBack); }
     void DoResult(std::string_view /*value*/) {}
@@ -36,6 +37,7 @@ public:
 
     Ref<Node> FrameTrans;
     Ref<Node> BtnOK;
+    Ref<Node> BtnClose;
     Ref<Toggle> SerDebug;
     Ref<Toggle> SerPellamDebug;
     Ref<Toggle> SerTest;

@@ -7,6 +7,9 @@
 namespace plume::Utility {
 
 inline constexpr std::uint32_t s_daySecond = 86400;
+/// Characters of a code version and of a resource version.
+inline constexpr std::uint32_t CODE_VERSION_LEN = 20;
+inline constexpr std::uint32_t RES_VERSION_LEN = 10;
 /// The calendar's fixed zone, UTC+8, in seconds.
 inline constexpr std::int64_t UTC_OFFSET_LOCAL = 28800;
 /// Date-time ticks of 100 ns in a second.

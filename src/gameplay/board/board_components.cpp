@@ -22,6 +22,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<TouchEvent>("TouchEvent");
     registry.Add<RoundedSlab>("RoundedSlab");
     registry.Add<BoardCamera>("BoardCamera");
+    registry.Add<Main>(std::string(Main::kTypeName));
     registry.Add<TouchDownItem>("TouchDownItem");
     registry.Add<StarEffectCtrl>("StarEffectCtrl");
     registry.Add<AddStarEffectCtrl>("AddStarEffectCtrl");
@@ -29,7 +30,6 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Add<BaseCameraFollow>("BaseCameraFollow");
     registry.Add<RoleCtrl>("RoleCtrl");
     registry.Add<ItemCtrl>("ItemCtrl");
-    registry.Add<Main>(std::string(Main::kTypeName));
 }
 
 }  // namespace plume

@@ -176,7 +176,10 @@ void AddStrengthItem::Start(int maxIndex, int index, Ref<Node> endGo, Action cal
 void AddStrengthItem::Burst() {
     Node& node = GetNode();
     node.SetLocalScale(Vec3(0));
-    const Vec3 unit = FlightUnitUnder(node.Parent().Get());
+    // Across the screen by flight units; in depth by no more than a world unit, which a camera
+    // that stands a hundred away from its canvas hardly shows.
+    Vec3 unit = FlightUnitUnder(node.Parent().Get());
+    unit.z = 1;
     const Vec3 offset{Random::Range(-1.F, 1.F), Random::Range(-1.F, 1.F), Random::Range(-1.F, 1.F)};
     node.SetPosition(node.Position() + offset * unit);
 }

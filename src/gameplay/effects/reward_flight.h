@@ -14,7 +14,7 @@ class Node;
 
 /// The fly-to-counter animations with which a screen shows a gain of coins, stars, boosters or
 /// lives: copies of the counter's icon burst out around a start point and fly into the counter.
-/// It keeps nothing of its own; make one, call it, drop it.
+/// It keeps nothing of its own, so its operations are static.
 ///
 /// The copies fly under a root made below the start point, so they go with the screen that shows
 /// them, and with them their callbacks: no callback runs once that screen has begun to close.

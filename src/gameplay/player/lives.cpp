@@ -40,14 +40,6 @@ void SetShown(const Ref<Part>& part, bool shown) {
 
 }  // namespace
 
-StrengthType StoredStrengthType() {
-    return static_cast<StrengthType>(Prefs::GetInt(KeyName::StrengthType));
-}
-
-void StoreStrengthType(StrengthType type) {
-    Prefs::SetInt(KeyName::StrengthType, static_cast<int>(type));
-}
-
 void StrengthMgr::Init() {
     Data().timeUtile.emplace();
     const int rawVersion = DirarOdidIze::AppRawVersion();

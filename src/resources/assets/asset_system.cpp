@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/render/shader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "framework/core/framework_log.h"
@@ -108,6 +109,10 @@ void ABMgr::ClearAssetTag(std::string_view tag) {
 int ABMgr::TaggedCount(std::string_view tag) const {
     const auto found = assetTagMap.find(tag);
     return found == assetTagMap.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+std::shared_ptr<const Shader> ABMgr::FindShader(std::string_view name) {
+    return Shader::Find(name);
 }
 
 void ABMgr::EditorAssertLoadAb(std::string_view assetName) const {

@@ -12,6 +12,10 @@
 #include "resources/assets/asset_task.h"
 #include "resources/assets/resource_kind.h"
 
+namespace plume {
+class Shader;
+}
+
 namespace plume::AB {
 
 class AbUISystem;
@@ -34,6 +38,8 @@ public:
 
     /// Logs the error "asset name路径分隔符必须为[/]" for a name with a backslash.
     void EditorAssertLoadAb(std::string_view assetName) const;
+    /// The engine's shader of that name, or null.
+    static std::shared_ptr<const Shader> FindShader(std::string_view name);
 
     virtual std::shared_ptr<CAsset> LoadImme(std::string_view refTag, enResType resType,
                                              std::string_view strAssetName,

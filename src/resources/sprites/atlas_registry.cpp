@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/sprite_image.h"
+#include "engine/render/material.h"
 #include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
 
@@ -13,6 +14,11 @@ using AB::ABSystem;
 using AB::AbTag;
 using AB::CAsset;
 using AB::enResType;
+
+const std::shared_ptr<Material>& AbAtlasMgr::defaultGreyMat() {
+    if (!_defaultGreyMat) _defaultGreyMat = Material::WithShader("UI/Default_Grey");
+    return _defaultGreyMat;
+}
 
 void AbAtlasMgr::Add(const Texture* texture, Ref<AbAtlas> atlas) {
     atlasDict[texture] = std::move(atlas);

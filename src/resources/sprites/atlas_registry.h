@@ -13,6 +13,7 @@
 
 namespace plume {
 
+class Material;
 class SpriteImage;
 class Texture;
 
@@ -36,6 +37,9 @@ enum class enAtlas {
 class AbAtlasMgr final : public CSingleton<AbAtlasMgr>, public Object {
 public:
     static constexpr std::string_view kTypeName = "AbAtlasMgr";
+
+    /// The grey look of a sprite ("UI/Default_Grey"), made on first use and shared.
+    const std::shared_ptr<Material>& defaultGreyMat();
 
     /// Stores the sheet, in place of any other, under its texture.
     void Add(const Texture* texture, Ref<AB::AbAtlas> atlas);
@@ -61,6 +65,7 @@ public:
     std::map<enAtlas, std::string> m_atlasNameMap;
 
 private:
+    std::shared_ptr<Material> _defaultGreyMat;
     std::map<const Texture*, Ref<AB::AbAtlas>> atlasDict;
     std::map<enAtlas, Ref<AB::AbAtlas>> m_atlasLoadedMap;
 };

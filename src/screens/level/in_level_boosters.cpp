@@ -18,6 +18,7 @@
 #include "resources/sprites/sprite_lookup.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
+#include "gameplay/board/booster_button_view.h"
 #include "gameplay/board/slot_row.h"
 #include "gameplay/main_component.h"
 #include "gameplay/player/player_data.h"
@@ -27,9 +28,6 @@
 
 namespace plume {
 namespace {
-
-/// Today's free shuffle is there to be taken; the shuffle button's view grants it.
-constexpr std::string_view kFreeShuffleKey = "is_random_free";
 
 constexpr std::string_view kDialogAtlas = "Atlas/dialog";
 constexpr std::string_view kUnlockEffectPath = "Effect/UnlockItemEffect";
@@ -254,7 +252,7 @@ void TouchUIForm::OutOfOrderBtnOnclicke(PointerEventData& /*data*/) {
     PlayClick();
     if (!IsUnlocked(UnlockType::UnlockOutOfOrder)) return;
     PlayerDataManger& data = PlayerDataManger::Instance();
-    const bool free = Prefs::GetInt(kFreeShuffleKey) == 1;
+    const bool free = TouchDownItem::IsOutOfFree();
     if (data.OutOfOrderNumber() <= 0 && !free) {
         OpenPurchase(UnlockType::UnlockOutOfOrder, {});
         return;
@@ -263,7 +261,7 @@ void TouchUIForm::OutOfOrderBtnOnclicke(PointerEventData& /*data*/) {
     EventDispatcher::Dispatch(KeyName::OutOfOrderFeatures);
     if (free) {
         // The free shuffle goes before the stock; writing the count back refreshes the views.
-        Prefs::SetInt(kFreeShuffleKey, 0);
+        TouchDownItem::SetOutOfNoFree();
         data.OutOfOrderNumber(data.OutOfOrderNumber());
     } else {
         data.OutOfOrderNumber(data.OutOfOrderNumber() - 1);

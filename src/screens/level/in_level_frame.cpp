@@ -78,6 +78,13 @@ void TouchUIForm::Find() {
     fanweiMaske = GuideMaske->Require("fanwei");
     GuideMaske->SetActive(false);
     m_downArt = root.Require("Bg/DownArt");
+    const float height =
+        kCanvasWidth * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    if (height < kReferenceHeight) {
+        const Vec2 edge = m_downArt->AnchoredPosition();
+        m_downArt->SetAnchoredPosition(
+            {edge.x, edge.y - (kReferenceHeight - height) * kNearEdgeDrop});
+    }
     m_upArt = root.Require("Bg/UpArt");
     UpArtMao = root.Require("Bg/UpArtMao");
     m_nextLevel = root.Require("Bg/TopBg/next");

@@ -21,7 +21,10 @@
 #include "resources/audio/audio_manager.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
+#include "ui/text/localization_manager.h"
 #include "gameplay/board/level_builder.h"
+#include "gameplay/effects/reward_flight.h"
+#include "gameplay/effects/star_flight.h"
 #include "gameplay/player/player_data.h"
 #include "screens/level/in_level_screen.h"
 
@@ -32,60 +35,14 @@ constexpr std::string_view kAddStarEffectPath = "Effect/AddStarEffect";
 constexpr std::string_view kStarEffectPath = "Effect/StarEffect";
 constexpr std::string_view kFireworksPath = "Effect/Fireworks";
 
+/// Seconds that the win's fireworks stay.
+constexpr float kFireworksSeconds = 3;
 /// The bonus icons' curve is pulled this far from the middle of their way, in canvas units.
 constexpr Vec2 kBonusPull{-30, -40};
 /// The star counter's pulse as each bonus icon arrives.
 constexpr float kPulseScale = 2;
 constexpr float kPulseSeconds = 0.05F;
-/// Seconds that a triple's burst and the win's fireworks stay.
-constexpr float kBurstSeconds = 1;
-constexpr float kFireworksSeconds = 3;
-
-// One star's way: it grows where the triple was, then flies on a curve that dips and rises to
-// the counter, and pulses as it lands.
-constexpr float kStarGrowSeconds = 0.2F;
-constexpr float kStarGrowScale = 1.5F;
-constexpr float kStarSettleSeconds = 0.1F;
-constexpr float kStarFlightSeconds = 0.5F;
-constexpr float kStarPulseSeconds = 0.05F;
-constexpr Vec3 kStarDip{0.15F, -0.3F, 0};
-constexpr Vec3 kStarRise{0.3F, 1.0F, 0};
-constexpr float kStarPitchStep = 0.05F;
-constexpr float kStarHighestPitch = 1.8F;
-
 }  // namespace
-
-void TouchUIForm::PlaceAtScreenPoint(const Ref<Node>& node, Vec3 screenPoint) const {
-    const float toCanvas = kCanvasWidth / static_cast<float>(Screen::Width());
-    node->SetAnchoredPosition({screenPoint.x * toCanvas, screenPoint.y * toCanvas});
-}
-
-void TouchUIForm::LaunchStar(const Ref<Node>& star, Vec3 rectPo, int index, Action landed,
-                             int max) {
-    ++PlayerDataManger::Instance().playStartNumber;
-    PlaceAtScreenPoint(star, rectPo);
-    const Vec3 from = star->Position();
-    const std::vector<Vec3> path{from + kStarDip, from + kStarRise, TagImage->Position()};
-    const float pitch = std::min(1.F + kStarPitchStep * static_cast<float>(max), kStarHighestPitch);
-    AudioManager::Instance().PlayTones(AudioTones::star_match, 1, pitch);
-    star->SetLocalScale(Vec3(0));
-    Tweens::MakeSequence(star)
-        .AppendInterval(kStarSpacingSeconds * static_cast<float>(index))
-        .Append(Tweens::Scale(star, kStarGrowScale, kStarGrowSeconds).SetEase(Ease::Linear))
-        .Append(Tweens::Scale(star, 1, kStarSettleSeconds).SetEase(Ease::Linear))
-        .Join(Tweens::Path(star, path, kStarFlightSeconds, PathKind::CatmullRom)
-                  .SetEase(Ease::Linear))
-        .Append(Tweens::Scale(star, kStarGrowScale, kStarPulseSeconds).SetEase(Ease::Linear))
-        .Append(Tweens::Scale(star, 1, kStarPulseSeconds).SetEase(Ease::Linear))
-        .AppendCallback({star, [star, landed] {
-                             star->Destroy();
-                             landed();
-                             PlayerDataManger& data = PlayerDataManger::Instance();
-                             if (--data.playStartNumber <= 0 && data.gameSuccese) {
-                                 EventDispatcher::Dispatch(KeyName::GetTimeLaveRewart);
-                             }
-                         }});
-}
 
 float TouchUIForm::ComboWindow(int comboCount) {
     const int steps = std::min(comboCount, kShortestComboAt);
@@ -106,15 +63,14 @@ void TouchUIForm::AddStart(const Notification& notification) {
     const Vec3 at = point ? *point : Vec3(0);
     if (PlayerDataManger::Instance().levelItemNum <= kLastTripleItems) btnNotCanOn = true;
 
-    const Ref<Node> burst = MakeEffect(m_addStarEffect, kAddStarEffectPath);
-    PlaceAtScreenPoint(burst, at);
-    CallLater(kBurstSeconds, {burst, [burst] { burst->Destroy(); }});
+    MakeEffect(m_addStarEffect, kAddStarEffectPath)->AddComponent<AddStarEffectCtrl>()->Init(at);
 
     const int n = ++comboCount;
     comboTotalTime = ComboWindow(n);
     isComboing = true;
     comboTime = 0;
-    const std::string text = fmt::format("Combo x{}", n);
+    const std::string format = LocalizationManager::Instance().GetTextById(kComboTextId);
+    const std::string text = fmt::format(fmt::runtime(format), n);
     GamePlayCtrl::Intance().SetComboText(1, text.c_str());
     AddStars(at, n);
 }
@@ -144,7 +100,8 @@ void TouchUIForm::AddStars(Vec3 rectPo, int num) {
     for (int k = 0; k < num; ++k) {
         const Ref<Node> star = MakeEffect(m_starEffect, kStarEffectPath);
         m_stars.push_back(star);
-        LaunchStar(star, rectPo, k, {this, [this, flight] { OnStarLanded(flight); }}, num);
+        star->AddComponent<StarEffectCtrl>()->Init(
+            rectPo, TagImage, k, {this, [this, flight] { OnStarLanded(flight); }}, num);
     }
 }
 
@@ -214,7 +171,6 @@ void TouchUIForm::GetTimeLaveRewart(const Notification& /*notification*/) {
 
     const Vec2 start = TimeAddStarPos->AnchoredPosition();
     const Vec2 end = flyStart->AnchoredPosition();
-    const Vec2 pull = (start + end) / 2.F + kBonusPull;
     for (int i = 0; i < kBonusIcons; ++i) {
         const Ref<Node> icon = Instantiate(*flyStart);
         icon->SetActive(false);
@@ -222,27 +178,11 @@ void TouchUIForm::GetTimeLaveRewart(const Notification& /*notification*/) {
         icon->SetAnchoredPosition(start);
         m_bonusIcons.push_back(icon);
         const float delay = kBonusSpacingSeconds * static_cast<float>(i);
-        icon->SetLocalScale({2, 2, 0});
-        Tweens::Scale(icon, Vec3(1, 1, 0), kBonusShrinkSeconds)
-            .SetEase(Ease::Linear)
-            .SetDelay(delay);
-        Tweens::Value(
-            0, 1, kBonusFlightSeconds,
-            {this,
-             [icon, start, pull, end](float t) {
-                 icon->SetActive(true);
-                 const float u = 1 - t;
-                 icon->SetAnchoredPosition(u * u * start + 2 * t * u * pull + t * t * end);
-             }})
-            .SetEase(Ease::Linear)
-            .SetDelay(delay)
-            .SetId(icon)
-            .OnComplete({this, [this, icon] { BesselShowAnimCall(icon); }});
-        Tweens::Value(0, 1, kBonusFlightSeconds - 0.05F, {this, [](float) {}})
-            .SetEase(Ease::Linear)
-            .SetDelay(delay)
-            .SetId(icon)
-            .OnComplete({this, [] { AudioManager::Instance().PlayTones(AudioTones::star_match); }});
+        AddStrengthAnim::RectScaleDoTo(icon, {2, 2}, {1, 1}, kBonusShrinkSeconds, delay,
+                                       {this, &TouchUIForm::RectScaleDoToCall}, Ease::Linear);
+        AddStrengthAnim::BesselShowAnim(icon, icon, start, end, kBonusFlightSeconds, delay,
+                                        {this, &TouchUIForm::BesselShowAnimCall}, kBonusPull.y,
+                                        kBonusPull.x);
     }
     m_bonusBar = Tweens::Property(TimePross, &SpriteImage::FillAmount, &SpriteImage::SetFillAmount,
                                   kBonusBarEnd, kBonusCountSeconds)

@@ -59,6 +59,11 @@ public:
     static constexpr float kCutOutDrop = 55;
     /// The width of the canvas, which the screen's pixels are scaled to.
     static constexpr float kCanvasWidth = 750;
+    /// Canvas units that a screen as tall as the reference has above its bottom edge, and how
+    /// much less a shorter one has, for each unit of height that it lacks: a tablet shows the
+    /// tray smaller, so its near edge comes down to keep the slot row close to the boosters.
+    static constexpr float kReferenceHeight = 1334;
+    static constexpr float kNearEdgeDrop = 0.4F;
 
     // The scoring.
 
@@ -96,6 +101,8 @@ public:
 
     /// Text ids: the level label, with the level as "{0}".
     static constexpr int kLevelTextId = 21;
+    /// "Combo x{0}", with the triples of the combo.
+    static constexpr int kComboTextId = 1005;
 
     void OnOpen() override;
     void OnClose() override;
@@ -236,12 +243,10 @@ private:
     void OnLastTripleCheck(int sequence);
     void OnStarLanded(int flight);
     void BesselShowAnimCall(Ref<Node> go);
+    void RectScaleDoToCall(Ref<Node> /*go*/) {}
     void OnRewardPopupTimer(int sequence);
     void ShowBonusSeconds(int seconds);
     void ShowStars();
-    void PlaceAtScreenPoint(const Ref<Node>& node, Vec3 screenPoint) const;
-    /// Flies one star, the `index`-th of `max`, from the screen point to the star counter.
-    void LaunchStar(const Ref<Node>& star, Vec3 rectPo, int index, Action landed, int max);
     Ref<Node> MakeEffect(std::shared_ptr<Template>& effect, std::string_view path);
 
     // The buttons.

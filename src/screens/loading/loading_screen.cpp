@@ -1,16 +1,12 @@
 #include "screens/loading/loading_screen.h"
 
 #include "engine/canvas/label.h"
-#include "engine/content/resources.h"
-#include "engine/content/template.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
-#include "framework/timers/timer_manager.h"
 #include "platform/host/analytics_bridge.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
-#include "gameplay/board/level_builder.h"
 
 namespace plume {
 
@@ -47,13 +43,6 @@ void LoadingCtrl::loadFinish() {
 
 void LoadingCtrl::OnClose() {
     BaseUIForm::OnClose();
-    // The way in until the main menu comes: with no menu to open, the current level starts.
-    if (!Resources::TryLoad<Template>(UIFormName::Canvas_Main) && CTimerManager::HasInstance()) {
-        CUIManager::Instance()->OpenForm(UIFormName::Canvas_Touch, false, true, false);
-        GamePlayCtrl::Intance().Init();
-        GamePlayCtrl::Intance().SpwanItem();
-        return;
-    }
     CUIManager::Instance()->OpenForm(UIFormName::Canvas_Main, false, true, false);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
 #include "gameplay/effects/reward_flight.h"
+#include "gameplay/main_component.h"
 #include "gameplay/player/player_data.h"
 #include "screens/menu/main_menu.h"
 
@@ -286,6 +287,8 @@ void MainBoxOpenAutoCtrl::OnOkBtnClick(PointerEventData& /*event*/) {
 
 void MainBoxOpenAutoCtrl::OnOk() {
     if (!m_open || !m_landed || m_collected) return;
+    // Refused by the lock, the automatic collection leaves it to the OK button.
+    if (!Main::TakeClickLock()) return;
     m_collected = true;
     Claim();
     Tweens::Scale(OkBtn, 0, kOkShrinkSeconds);

@@ -64,7 +64,8 @@ public:
 
     void BtnOn(PointerEventData& event);
     void OnOkBtnClick(PointerEventData& event);
-    /// Collects the rewards: once an opening, and only after the box has opened.
+    /// Collects the rewards: once an opening, only after they have landed, and only when the
+    /// one-second click lock that the boosters share grants it.
     void OnOk();
 
     /// "+1h", "+15min", "+1h30min": a lives reward of so many minutes as the item shows it.

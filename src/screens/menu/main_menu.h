@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace plume {
 
 class Label;
+class RankCtrl;
 class Node;
 class SpriteImage;
 class VideoItemView;
@@ -132,6 +134,10 @@ public:
     const std::deque<ChestKind>& OpenBoxQueue() const { return m_openBoxQueue; }
     MainBottomCtrl* BottomBar() const { return _bottomCtrl.Get(); }
 
+public:
+    MainUiFormCtrl();
+    ~MainUiFormCtrl() override;
+
 protected:
     void Destroyed() override;
 
@@ -144,6 +150,7 @@ private:
     void AddGoldAnimCallbacke(int number, OwedRewards::Ticket ticket);
     void OnVideoFinish(OwedRewards::Ticket coins);
     void OpenFirstOffer();
+    void OpenOffer(std::string_view path);
 
     void InitShopUI();
     void AddShopListener();
@@ -182,6 +189,8 @@ private:
     bool successReturnHome = false;
     bool m_open = false;
     std::vector<int> m_timers;
+    /// The ranking page, made afresh at each opening.
+    std::unique_ptr<RankCtrl> rankCtrl;
 
     int needLevel = kNoTarget;
     int needStar = kNoTarget;

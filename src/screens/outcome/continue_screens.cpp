@@ -60,6 +60,7 @@ void ContinueScreen::OnOpen() {
     m_flyingCoins = OwedRewards::kNoTicket;
     InitTime();
     Find();
+    LevelOutcome::SpringOpen(*GetNode().Require("Bg"));
     AddListener();
     Show();
 }

@@ -20,6 +20,7 @@
 #include "ui/text/localization_manager.h"
 #include "gameplay/board/level_builder.h"
 #include "gameplay/player/player_data.h"
+#include "screens/outcome/level_outcome.h"
 #include "screens/screen_links.h"
 
 namespace plume {
@@ -45,6 +46,9 @@ void SuccessFromCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     m_leaving = false;
     Find();
+    const Ref<Node> panel = GetNode().Require("Bg");
+    LevelOutcome::SpringOpen(*panel);
+    LevelOutcome::Shine(*panel);
     AddListener();
     Show();
 }

@@ -17,6 +17,7 @@
 #include "ui/input/ui_event_listener.h"
 #include "gameplay/board/level_builder.h"
 #include "gameplay/player/player_data.h"
+#include "screens/outcome/level_outcome.h"
 
 namespace plume {
 
@@ -52,6 +53,7 @@ void FailCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     m_leaving = false;
     Find();
+    LevelOutcome::SpringOpen(*GetNode().Require("Bg"));
     AddListener();
     Show();
 }
@@ -109,6 +111,7 @@ void FailToStayCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     m_leaving = false;
     CloseBtn = GetNode().Require("Bg/CloseBtn");
+    LevelOutcome::SpringOpen(*GetNode().Require("Bg"));
     UIEventListener::AddOnClickListener(*CloseBtn, {this, &FailToStayCtrl::CloseBtnOn});
 }
 

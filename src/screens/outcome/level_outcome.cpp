@@ -1,6 +1,9 @@
 #include "screens/outcome/level_outcome.h"
 
+#include "engine/scene/node.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/key_name.h"
 #include "ui/forms/form_names.h"
@@ -17,16 +20,37 @@ namespace {
 constexpr int kLivesFull = 0;
 constexpr int kLivesRegenerating = 3;
 
-int LivesState() {
-    return Prefs::GetInt(KeyName::StrengthType);
-}
-
-bool LivesAreCounted() {
-    const int state = LivesState();
-    return state == kLivesFull || state == kLivesRegenerating;
-}
+/// A full turn of the rays, and a breath of the glow, in seconds; how much the glow swells.
+constexpr float kRaysTurnSeconds = 12;
+constexpr float kGlowBreathSeconds = 1.1F;
+constexpr float kGlowSwell = 1.12F;
+constexpr float kFullTurnDegrees = 360;
 
 }  // namespace
+
+void LevelOutcome::SpringOpen(Node& panel) {
+    const Ref<Node> target(panel);
+    panel.SetLocalScale(Vec3(kOpenFromScale, kOpenFromScale, 1));
+    Tweens::Scale(target, Vec3(1), kOpenSeconds).SetEase(Ease::OutBack);
+}
+
+void LevelOutcome::Shine(Node& panel) {
+    if (const Ref<Node> rays = panel.Find("Rays")) {
+        Tweens::LocalRotateBy(rays, {0, 0, -kFullTurnDegrees}, kRaysTurnSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(kLoopForever, LoopKind::Incremental);
+    }
+    if (const Ref<Node> glow = panel.Find("Glow")) {
+        Tweens::Scale(glow, Vec3(kGlowSwell, kGlowSwell, 1), kGlowBreathSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kLoopForever, LoopKind::Yoyo);
+    }
+}
+
+bool LevelOutcome::LivesAreCounted() {
+    const int state = Prefs::GetInt(KeyName::StrengthType);
+    return state == kLivesFull || state == kLivesRegenerating;
+}
 
 bool LevelOutcome::CanGiveUp() {
     return PlayerDataManger::Instance().Strength() > 0 || !LivesAreCounted();

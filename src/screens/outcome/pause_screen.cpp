@@ -35,6 +35,7 @@ void PuseCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     m_leaving = false;
     Find();
+    LevelOutcome::SpringOpen(*GetNode().Require("Bg"));
     AddListenner();
     MainShow();
 }
@@ -85,6 +86,8 @@ void PuseCtrl::Show() {
     ShowSwitch(*SoundBtn, data.SoundOnOff(), "sound_on", "sound_off");
     ShowSwitch(*MusicBtn, data.MusicOnOff(), "music_on", "music_off");
     ShowSwitch(*DongBtn, data.DongOnOff(), "vibration_on", "vibration_off");
+    // The badge that says what going home costs.
+    if (const Ref<Node> cost = Home->Find("Cost")) cost->SetActive(LevelOutcome::LivesAreCounted());
 }
 
 void PuseCtrl::OnClose() {

@@ -19,6 +19,7 @@
 #include "gameplay/effects/reward_flight.h"
 #include "gameplay/player/player_data.h"
 #include "screens/outcome/level_complete_screen.h"
+#include "screens/outcome/level_outcome.h"
 #include "screens/screen_links.h"
 
 namespace plume {
@@ -47,6 +48,9 @@ void GameRewardCtrl::OnOpen() {
     m_levelStars = OwedRewards::kNoTicket;
     m_doubleStars = OwedRewards::kNoTicket;
     Find();
+    const Ref<Node> panel = GetNode().Require("Bg");
+    LevelOutcome::SpringOpen(*panel);
+    LevelOutcome::Shine(*panel);
     AddListener();
     Show();
 }

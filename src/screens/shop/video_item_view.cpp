@@ -1,10 +1,7 @@
 #include "screens/shop/video_item_view.h"
 
-#include <memory>
 #include <string>
 #include <utility>
-
-#include <fmt/core.h>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
@@ -14,13 +11,13 @@
 #include "framework/core/framework_log.h"
 #include "framework/events/key_name.h"
 #include "platform/host/ad_placements.h"
-#include "platform/host/ads_bridge.h"
 #include "platform/host/analytics_bridge.h"
 #include "resources/audio/audio_manager.h"
 #include "ui/forms/toast_mgr.h"
 #include "ui/text/localization_manager.h"
 #include "gameplay/player/player_data.h"
 #include "screens/shop/day_of_year.h"
+#include "screens/shop/rewarded_ad.h"
 
 namespace plume {
 
@@ -84,30 +81,19 @@ void VideoItemView::ADSBtnOnclick() {
         Earn();
         return;
     }
-    // Owned by nobody, so that an advertisement watched to the end is paid even if the button
-    // has gone meanwhile; the button itself is only reached while it lives.
-    const Ref<VideoItemView> self(this);
-    const auto closed = [self](bool fromAd, std::int32_t rewardCount) {
-        if (VideoItemView* view = self.Get()) {
-            view->OnAdClosed(fromAd, rewardCount);
-        } else if (rewardCount > 0) {
-            Prefs::SetInt(KeyName::Shop_Watch_All_Number,
-                          Prefs::GetInt(KeyName::Shop_Watch_All_Number) + 1);
-            OwedRewards::Grant({RewardKind::Coins, kRewardCoins});
-        }
-    };
-    RadirAza::ShowRewardAD(
-        NameOf(eEntranceType::cachout_ads),
-        std::make_shared<RewardAdCloseListener>(RewardAdCloseListener::Callback(kNoOwner, closed)),
-        true);
+    ShowRewardedAd(eEntranceType::cachout_ads, *this, {this, &VideoItemView::OnAdClosed},
+                   {kNoOwner, [] {
+                        Prefs::SetInt(KeyName::Shop_Watch_All_Number,
+                                      Prefs::GetInt(KeyName::Shop_Watch_All_Number) + 1);
+                        OwedRewards::Grant({RewardKind::Coins, kRewardCoins});
+                    }});
 }
 
-void VideoItemView::OnAdClosed(bool fromAd, std::int32_t rewardCount) {
+void VideoItemView::OnAdClosed(bool /*fromAd*/, std::int32_t rewardCount) {
     if (rewardCount > 0)
         Earn();
     else
         isWathching = false;
-    Log::Info(fmt::format("广告回调  arg1：{}--arg2:{}", fromAd, rewardCount));
 }
 
 void VideoItemView::Earn() {

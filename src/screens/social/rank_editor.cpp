@@ -18,6 +18,7 @@
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
 #include "ui/text/localization_manager.h"
+#include "screens/social/popup_spring.h"
 #include "screens/social/rank_page.h"
 #include "screens/social/shown_text.h"
 
@@ -58,6 +59,7 @@ void RankEditorCtrl::OnOpen() {
     UIEventListener::AddOnClickListener(*m_close, {this, &RankEditorCtrl::CloseOn});
     UIEventListener::AddOnClickListener(*m_saveBtn, {this, &RankEditorCtrl::SaveBtnOn});
     Show();
+    SpringOpen(root.Require("Bg"));
 }
 
 void RankEditorCtrl::OnClose() {

@@ -32,7 +32,12 @@ void RankItem::Find() {
     }
     TopScoreText = row.Require<Label>("TopNumShow/TopScoreText");
     Country = row.Find("Country");
-    if (Country) CountryText = Country->GetComponentInChildren<Label>(Search::All);
+    if (Country) {
+        CountryText = Country->GetComponentInChildren<Label>(Search::All);
+        // Without a code the name moves up to where the tag would start.
+        m_nameX = NameText->GetNode().AnchoredPosition().x;
+        m_nameXAlone = Country->AnchoredPosition().x - Country->SizeDelta().x / 2;
+    }
     hadFind = true;
 }
 
@@ -54,7 +59,7 @@ void RankItem::ShowType(int index) {
     if (!hadFind) Find();
     const int rank = index + 1;
     RankingText->SetText(std::to_string(rank));
-    NameText->SetText(PlainText(rankCofigDTO.userName, kNameCharacters));
+    NameText->SetText(ShownName(rankCofigDTO.userName, kNameCharacters));
     const std::string score = PlainText(rankCofigDTO.score, kScoreCharacters);
     ScoreText->SetText(score);
     TopScoreText->SetText(score);
@@ -62,6 +67,9 @@ void RankItem::ShowType(int index) {
         const std::string code = CountryCode(rankCofigDTO.country);
         Country->SetActive(!code.empty());
         if (CountryText) CountryText->SetText(code);
+        Node& name = NameText->GetNode();
+        name.SetAnchoredPosition(
+            {code.empty() ? m_nameXAlone : m_nameX, name.AnchoredPosition().y});
     }
 
     const bool medal = rank >= 1 && rank <= kMedalPlaces;

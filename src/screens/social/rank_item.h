@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/ref.h"
@@ -61,6 +62,9 @@ private:
     /// The country code's tag, which a row template may leave out.
     Ref<Node> Country;
     Ref<Label> CountryText;
+    /// The name's anchored x beside the tag, and without it.
+    float m_nameX = 0;
+    float m_nameXAlone = 0;
 };
 
 }  // namespace plume

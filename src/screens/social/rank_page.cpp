@@ -61,6 +61,10 @@ void RankCtrl::Init(Ref<Node> rankGo, Ref<Node> loadMask) {
     m_error = page.Require("Bg/Error");
     UIEventListener::AddOnClickListener(*m_editBtn, {this, &RankCtrl::EditBtnOn});
     s_showing = this;
+    // The own row shows the player before any list has placed them.
+    m_myRankText->SetText(kNoRank);
+    ShowNick();
+    m_myScoreText->SetText(std::to_string(PlayerDataManger::Instance().Star()));
 }
 
 void RankCtrl::EditBtnOn(PointerEventData& /*event*/) {
@@ -70,8 +74,7 @@ void RankCtrl::EditBtnOn(PointerEventData& /*event*/) {
 void RankCtrl::GetData() {
     if (!RankGo) return;
     if (!PlayerDataManger::Instance().rankDTO) {
-        m_scrollView->SetActive(false);
-        m_error->SetActive(true);
+        ShowError();
         return;
     }
     m_scrollbar->SetValue(1);
@@ -101,9 +104,8 @@ void RankCtrl::FillFromStored() {
             copy->SetActive(true);
             ItemList.push_back(copy);
         }
+        PlaceRows();
     }
-    // The grid layout places the new rows at this frame's layout; the recycling grid takes them
-    // over from there in the next frame.
     m_grid->SetAmount(static_cast<int>(rankList.size()));
     m_grid->updateChildrenCallback = {this, &RankCtrl::updateChildrenCallback};
 
@@ -112,10 +114,29 @@ void RankCtrl::FillFromStored() {
     m_titles->SetActive(true);
 }
 
+void RankCtrl::PlaceRows() {
+    // The rows stand where the grid layout would put them, at once: the recycling grid records
+    // these places in the next frame and moves the rows from there, with the layout switched
+    // off until the rows are cleaned.
+    m_gridLayout->SetEnabled(false);
+    m_sizeFitter->SetEnabled(false);
+    const GridLayoutGroup& grid = *m_gridLayout;
+    const float step = grid.cellSize.y + grid.spacing.y;
+    for (std::size_t row = 0; row < ItemList.size(); ++row) {
+        Node& item = *ItemList[row];
+        item.SetAnchors({0.5F, 1}, {0.5F, 1});
+        item.SetPivot({0.5F, 1});
+        item.SetSizeDelta(grid.cellSize);
+        item.SetAnchoredPosition({0, -(grid.padding.top + step * static_cast<float>(row))});
+    }
+    const float rows = static_cast<float>(ItemList.size());
+    const float height =
+        grid.padding.Vertical() + grid.cellSize.y * rows + grid.spacing.y * std::max(rows - 1, 0.F);
+    m_content->SetAnchoredPosition({m_content->AnchoredPosition().x, 0});
+    m_content->SetSizeDelta({m_content->SizeDelta().x, height});
+}
+
 void RankCtrl::updateChildrenCallback(int index, Ref<Node> trans) {
-    // From the first binding on, the recycling grid places the rows and sizes the content.
-    if (m_gridLayout && m_gridLayout->IsEnabled()) m_gridLayout->SetEnabled(false);
-    if (m_sizeFitter && m_sizeFitter->IsEnabled()) m_sizeFitter->SetEnabled(false);
     if (!trans) return;
     const Ref<RankItem> item = trans->GetComponent<RankItem>();
     if (!item) return;
@@ -145,7 +166,7 @@ void RankCtrl::ShowSelfInfo() {
 
 void RankCtrl::ShowNick() {
     if (!m_myNameText) return;
-    m_myNameText->SetText(PlainText(Prefs::GetString(KeyName::NickName), kOwnNameCharacters));
+    m_myNameText->SetText(ShownName(Prefs::GetString(KeyName::NickName), kOwnNameCharacters));
 }
 
 void RankCtrl::GetRankingData() {
@@ -180,7 +201,10 @@ void RankCtrl::ReadRankingReply(const std::any& reply) {
     }
     m_error->SetActive(false);
     // After an earlier failure the rows are there but hidden.
-    if (!ItemList.empty()) m_scrollView->SetActive(true);
+    if (!ItemList.empty()) {
+        m_scrollView->SetActive(true);
+        m_titles->SetActive(true);
+    }
     rankList = list->rankList;
     PlayerDataManger::Instance().rankDTO = std::move(list);
     ShowSelfInfo();
@@ -196,6 +220,7 @@ void RankCtrl::ReadRankingReply(const std::any& reply) {
 void RankCtrl::ShowError() {
     if (!RankGo) return;
     m_scrollView->SetActive(false);
+    m_titles->SetActive(false);
     m_error->SetActive(true);
 }
 
@@ -203,6 +228,9 @@ void RankCtrl::CleanItem() {
     for (const Ref<Node>& row : ItemList) {
         if (!row) continue;
         if (const Ref<RankItem> item = row->GetComponent<RankItem>()) item->OnClose();
+        // Out of the list at once, so that rows made in the same frame are the only ones there.
+        row->SetActive(false);
+        row->SetParent(nullptr);
         row->Destroy();
     }
     if (m_grid) m_grid->Onclose();

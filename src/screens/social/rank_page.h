@@ -42,6 +42,8 @@ public:
     static constexpr std::string_view kRankName = "coin_rank";
     /// The own rank when the list does not hold the device.
     static constexpr std::string_view kUnranked = "200+";
+    /// The own rank before any list has been shown.
+    static constexpr std::string_view kNoRank = "-";
     /// The loading mask gives up after this long, in milliseconds.
     static constexpr int kLoadMaskTimeout = 10000;
     /// The longest own name shown, in characters.
@@ -85,6 +87,7 @@ public:
 private:
     void EditBtnOn(PointerEventData& event);
     void FillFromStored();
+    void PlaceRows();
     void GetRankingDataCallback(const std::string& reply);
     void ReadRankingReply(const std::any& reply);
     void ShowError();

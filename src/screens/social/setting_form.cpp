@@ -10,6 +10,7 @@
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
+#include "screens/social/popup_spring.h"
 
 namespace plume {
 
@@ -47,6 +48,7 @@ void SettingFormCtrl::OnOpen() {
         UIEventListener::AddOnClickListener(*button, std::move(handler));
     });
     Show();
+    SpringOpen(root.Require("Bg"));
 }
 
 void SettingFormCtrl::OnClose() {

@@ -1,6 +1,12 @@
 #include "screens/social/shown_text.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/strings.h"
+#include "engine/text/font.h"
+#include "engine/text/font_library.h"
+#include "engine/text/typesetter.h"
 
 namespace plume {
 
@@ -40,6 +46,21 @@ std::string PlainText(std::string_view text, std::size_t maxCharacters) {
     std::string shown;
     for (const char32_t c : kept) AppendCharacter(shown, c);
     return shown;
+}
+
+std::string ShownName(std::string_view text, std::size_t maxCharacters) {
+    const std::span<const Font* const> fonts =
+        Typesetter::Instance().Fonts().ChainFor(Typesetter::Instance().Language());
+    if (fonts.empty()) return PlainText(text, maxCharacters);
+    std::string drawable;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t c = NextCharacter(text, position);
+        const bool covered = c < 0x80 || std::any_of(fonts.begin(), fonts.end(),
+                                                     [c](const Font* f) { return f->Covers(c); });
+        if (covered) drawable.append(text.substr(start, position - start));
+    }
+    return PlainText(drawable.empty() ? text : std::string_view(drawable), maxCharacters);
 }
 
 std::string CountryCode(std::string_view country) {

@@ -15,6 +15,10 @@ namespace plume {
 /// as its replacement character.
 std::string PlainText(std::string_view text, std::size_t maxCharacters);
 
+/// `PlainText` without the characters that no font of the player's language can draw, which
+/// would show as empty boxes; a text of nothing else stays as it is.
+std::string ShownName(std::string_view text, std::size_t maxCharacters);
+
 /// A country code as a row shows it: its first two Latin letters, in capitals; empty when it
 /// has none.
 std::string CountryCode(std::string_view country);

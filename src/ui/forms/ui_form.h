@@ -172,7 +172,6 @@ public:
     bool IsCanvasEnabled() const;
 
     GraphicRaycaster* GetGraphicRaycaster() const { return graphicRaycaster.Get(); }
-    OrvelGraphicRaycaster* GetOrvelGraphicRaycaster() const { return orvelGraphicRaycaster.Get(); }
     CanvasScaler* GetCanvasScaler() const { return canvasScaler.Get(); }
     Canvas* GetCanvas() const { return canvas.Get(); }
     int GetSortingOrder() const { return m_sortingOrder; }

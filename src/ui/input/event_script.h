@@ -56,7 +56,6 @@ public:
 
     bool IsDown() const { return m_isDown; }
     bool IsHold() const { return m_isHold; }
-    bool CanClickOrHold() const { return m_canClickOrHold; }
 
     void Describe(Fields& fields) override;
 

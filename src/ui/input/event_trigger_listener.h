@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,8 @@
 #include "engine/scene/node.h"
 
 namespace plume {
+
+class AudioClip;
 
 /// The kinds of event that an `EventTriggerListener` may be told to ignore.
 enum class UIEventType : std::uint32_t { OnClick, OnDown, OnUp, OnLongPress, OnEnter, OnExit };
@@ -68,6 +71,9 @@ public:
     /// for no node.
     static void TriggerEvent(Node* obj, UIEventType ev);
     void UnInit() {}
+    /// This listener plays no sounds: a clip given is not kept.
+    void SetAudio(UIEventType /*type*/, const std::shared_ptr<const AudioClip>& /*clip*/) {}
+    void PlayAudio(UIEventType /*type*/) {}
 
     void OnPointerClick(PointerEventData& event) override;
     void OnPointerDown(PointerEventData& event) override;

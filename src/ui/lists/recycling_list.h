@@ -80,7 +80,6 @@ public:
     /// The places of all elements, optimised, as of the last layout.
     const std::vector<stRect>& Places() const { return m_places; }
     const std::deque<Ref<Element>>& UsedElements() const { return m_used; }
-    const std::deque<Ref<Element>>& ParkedElements() const { return m_parked; }
 
 protected:
     /// The node whose anchored position is the scroll position.
@@ -92,7 +91,6 @@ protected:
     /// The parked element to reuse next, taken out of the parked ones; none if there is none.
     virtual Ref<Element> TakeParked() = 0;
     virtual void EnableElement(Element& element, int index, const stRect& place) = 0;
-    enUIListType MainLayout() const { return m_layout; }
 
     void SetUpSelection() {
         m_currentDraggedElementIndex = -1;

@@ -65,7 +65,6 @@ public:
     /// Columns and rows in use, as of the last size calculation.
     IVec2 CellCounts() const { return {m_numOfX, m_numOfY}; }
     int CellsPerMainAxis() const { return cellsPerMainAxis; }
-    Vec2 CellStartOffset() const { return m_cellStartOffset; }
 
     void SetItemCount(int count);
     /// Binds every kept cell again at the next layout.

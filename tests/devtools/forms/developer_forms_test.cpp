@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/animator.h"
 #include "engine/canvas/input_field.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/toggle.h"
 #include "engine/content/resources.h"
 #include "engine/scene/node.h"
 #include "framework/events/event_dispatcher.h"
 #include "platform/data/game_data_manager.h"
+#include "platform/host/analytics_bridge.h"
 #include "resources/assets/resource_kind.h"
 #include "ui/effects/screen_orientation.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
+#include "gameplay/demos/orc_ctrl.h"
 #include "gameplay/demos/role_ctrl.h"
+#include "devtools/debug/ui_test.h"
 #include "devtools/dump/loaded_objects.h"
 #include "devtools/dump/ui_dump_res.h"
+#include "devtools/forms/demo_stage.h"
 #include "devtools/forms/developer_bundles.h"
+#include "devtools/forms/host_report_form.h"
 #include "devtools/forms/service_select_form.h"
 #include "devtools/log_capture.h"
 #include "playtest/playtest.h"
@@ -146,6 +153,52 @@ TEST_F(DeveloperFormsTest, EachLoadEventStandsOneMoreCharacterFromItsBundle) {
     EXPECT_TRUE(log.Has(Severity::Message, "接到派发，参数是：20"));
     EXPECT_EQ(stage->Child(0).LocalPosition(), Vec3(0));
     EXPECT_TRUE(CUIManager::Instance()->GetForm(DeveloperForms::Canvas_Maine)) << "stays open";
+}
+
+TEST_F(DeveloperFormsTest, TheTestMenusSdkEntryShowsWhatTheHostReports) {
+    CUIManager::Instance()->OpenForm(UIFormName::Canvas_Test, true, false, false);
+    Ask("wait 100");
+    CUIForm* menu = CUIManager::Instance()->GetForm(UIFormName::Canvas_Test);
+    ASSERT_NE(menu, nullptr);
+    const Ref<UITest> entries = menu->GetNode().GetComponentInChildren<UITest>();
+    ASSERT_TRUE(entries);
+    entries->GoogleSDK();
+    Ask("wait 300");
+    CUIForm* form = CUIManager::Instance()->GetForm(CUIID::Canvas_GoogleSDK);
+    ASSERT_NE(form, nullptr);
+    const Ref<HostReportForm> report = form->GetNode().GetComponent<HostReportForm>();
+    ASSERT_TRUE(report && report->ReportText);
+    const std::string shown = report->ReportText->Text();
+    EXPECT_NE(shown.find(fmt::format("mobileId: {}\n", DirarOdidIze::MobileId())),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("isDebug: true\n"), std::string::npos) << shown;
+    Ask(fmt::format("tap {} Canvas/Frame/Close", CUIID::Canvas_GoogleSDK));
+    Ask("wait 100");
+    EXPECT_EQ(CUIManager::Instance()->GetForm(CUIID::Canvas_GoogleSDK), nullptr);
+}
+
+TEST_F(DeveloperFormsTest, TheDemoStageShowsTheCharacterAndSetsItRunning) {
+    const Ref<DemoStage> demo = Open<DemoStage>(DeveloperForms::Canvas_Demo);
+    ASSERT_TRUE(demo);
+    ASSERT_TRUE(demo->Stage());
+    const std::string form(DeveloperForms::Canvas_Demo);
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Load", form));
+    const std::vector<Ref<OrcCtrl>> characters = demo->Stage()->GetComponentsInChildren<OrcCtrl>();
+    ASSERT_EQ(characters.size(), 1U);
+    const Ref<Animator> animator = characters[0]->GetNode().GetComponent<Animator>();
+    EXPECT_EQ(characters[0]->GetNode().Layer(), demo->Stage()->Layer()) << "drawn by the view";
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Run", form));
+    EXPECT_EQ(animator->GetInteger(OrcState::kParameter), 4);
+    EXPECT_EQ(animator->CurrentClip(), "run");
+    Ask(fmt::format("tap {} Panel/Content/Buttons/Attack", form));
+    EXPECT_EQ(animator->CurrentClip(), "attack");
+    Ask("wait 1100");
+    EXPECT_EQ(animator->CurrentClip(), "idle");
+    // The path shows the first group of five, the first level current.
+    EXPECT_EQ(Ask(fmt::format("node {} Panel/Content/Path/Node3/Text", form))["text"], "3");
+    EXPECT_TRUE(Ask(fmt::format("node {} Panel/Content/Path/Node1/yidao", form))["active"]);
+    EXPECT_FALSE(Ask(fmt::format("node {} Panel/Content/Path/Node3/yidao", form))["active"]);
 }
 
 TEST_F(DeveloperFormsTest, AMissingBundleOrFormIsAnErrorAndTheGameGoesOn) {

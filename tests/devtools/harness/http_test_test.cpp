@@ -118,6 +118,9 @@ protected:
     }
 
     StoryService service;
+    /// A service of its own for a second login; made before the engine, so that the engine's
+    /// connections close before it stops.
+    StoryService other{"another-token"};
     TestEngine engine;
     test::LogCapture log;
     Ref<HttpTest> harness;
@@ -216,7 +219,6 @@ TEST_F(HttpTestTest, AReplyThatIsNotJsonIsAnErrorAndKeepsNoRecord) {
 
 TEST_F(HttpTestTest, ASecondLoginMovesLaterRequestsToItsGameServer) {
     LogIn();
-    StoryService other("another-token");
     harness->accountServer = other.AccountUrl();
     LogIn();
     EXPECT_NE(harness->GamePort, 0);

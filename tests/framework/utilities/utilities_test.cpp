@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/node.h"
 #include "framework/utilities/byte_conversion.h"
 #include "framework/utilities/component_utils.h"
@@ -15,6 +17,7 @@
 #include "framework/utilities/number_utility.h"
 #include "framework/utilities/processor_clock.h"
 #include "framework/utilities/scene_utility.h"
+#include "framework/utilities/shader_util.h"
 #include "framework/utilities/tag_manager.h"
 #include "support/test_engine.h"
 
@@ -155,6 +158,17 @@ TEST(GetCpuClock, ReadsKilohertzAsMegahertz) {
     std::ofstream(file) << "fast";
     EXPECT_EQ(Utility::GetCpuClock(file.string()), 0);
     EXPECT_EQ(Utility::GetCpuClock((temporary.Path() / "missing").string()), 0);
+}
+
+TEST(ShaderUtil, MakesEachSharedMaterialOnceFromItsShader) {
+    const std::shared_ptr<Material> gray = ShaderUtil::GrayMaterial();
+    const std::shared_ptr<Material> blur = ShaderUtil::BlurEffevtMaterial();
+    ASSERT_TRUE(gray && gray->shader);
+    ASSERT_TRUE(blur && blur->shader);
+    EXPECT_EQ(gray->shader->Name(), "Unlit/UIGrayScale");
+    EXPECT_EQ(blur->shader->Name(), "Custom/UISimpleBlurEffect");
+    EXPECT_EQ(ShaderUtil::GrayMaterial(), gray);
+    EXPECT_EQ(ShaderUtil::BlurEffevtMaterial(), blur);
 }
 
 }  // namespace

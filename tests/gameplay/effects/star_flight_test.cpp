@@ -34,7 +34,7 @@ public:
                                                            "referenceResolution": [750, 1334],
                                                            "matchWidthOrHeight": 0 } },
             "children": [
-                { "name": "Score", "anchor": "stretch",
+                { "name": "Score", "anchor": "stretch", "size": [0, 0],
                   "children": [ { "name": "Counter", "anchor": "top-left", "at": [90, -70],
                                   "size": [60, 60] } ] }
             ]

@@ -9,12 +9,17 @@
 
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
+#include "gameplay/board/board_components.h"
+#include "gameplay/board/item_holder.h"
+#include "gameplay/board/level_builder.h"
+#include "gameplay/board/slot_row.h"
 #include "screens/shop/day_of_year.h"
 #include "outcome_world.h"
 
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 constexpr int kLivesRegenerating = 3;
@@ -44,7 +49,7 @@ protected:
 
     ContinueScreen& Open() {
         screen = world.Open<ContinueScreen>(GetParam().path);
-        world.Frame();
+        world.Run(kOpened);
         return *screen;
     }
     bool IsOpen() const { return OutcomeWorld::IsOpen(GetParam().path); }
@@ -125,6 +130,17 @@ TEST_P(ContinueScreens, WhileAnAdvertisementIsPendingNoCoinsArePaidAndNothingGiv
     AdEnds();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(world.Data().GameGold(), 500) << "the advertisement paid for the continue";
+}
+
+TEST_P(ContinueScreens, AnAdvertisementThatEndsAfterTheCloseChangesNothing) {
+    Open();
+    world.Host().SetAds(AdAnswer::Hold);
+    Tap(GetParam().adButton);
+    world.Host().DeliverHeld();
+    world.Forms().CloseForm(GetParam().path);
+    AdEnds();
+    EXPECT_EQ(Prefs::GetInt(KeyName::continue_daily_free_num, 3), 3);
+    EXPECT_TRUE(world.clockRestarts.empty());
 }
 
 TEST_P(ContinueScreens, GivingUpTwiceQuicklyCostsOneLifeAndRestartsAfterTheInterstitial) {
@@ -252,6 +268,52 @@ INSTANTIATE_TEST_SUITE_P(Twins, ContinueScreens, testing::Values(kTimeUp, kRowFu
                              return info.param.path == kTimeUp.path ? std::string("TimeUp")
                                                                     : std::string("RowFull");
                          });
+
+TEST(RowFullContinue, SendsEveryItemOfTheFullRowBackOntoTheBoard) {
+    OutcomeWorld world;
+    RegisterBoardComponents(ComponentRegistry::Instance());
+    Node::Create("GamePlayRoot")->SetTag("GamePlayRoot");
+    GamePlayCtrl& board = GamePlayCtrl::Intance();
+    board.Init();
+    PlayerDataManger& data = world.Data();
+    data.GameLevel(2);
+    data.LevelConfigDTO.emplace();
+    data.LevelConfigDTO->defaultMinProps = 7;
+    data.LevelConfigDTO->defaultMaxProps = 7;
+    board.SpwanItem();
+    world.Run(4);
+
+    // One item of each of the seven kinds fills the row with no triple.
+    PlatformCtrl& row = *data.PlatformCtrl;
+    std::vector<std::string> sent;
+    for (const Ref<Node>& item : board.SpwanPoint->Children()) {
+        if (std::find(sent.begin(), sent.end(), item->Name()) != sent.end()) continue;
+        if (row.ItemFly(item)) sent.push_back(item->Name());
+    }
+    ASSERT_EQ(sent.size(), 7U);
+    world.Run(2);
+    ASSERT_TRUE(row.BannerCheckOutOfBox());
+
+    // The loss banner opens the screen when it has shown.
+    data.GameGold(100);
+    for (int frame = 0; frame < 600 && !OutcomeWorld::IsOpen(UIFormName::Canvas_OutOfBox);
+         ++frame) {
+        world.Frame();
+    }
+    auto* screen = OutcomeWorld::Forms().GetForm<OutOfBoxCtrl>(UIFormName::Canvas_OutOfBox);
+    ASSERT_NE(screen, nullptr);
+    world.Run(test::kOpened);
+    world.Tap(screen->GetNode(), "Bg/ContinueBuy");
+    EXPECT_EQ(data.GameGold(), 0);
+    world.Run(4);
+    EXPECT_TRUE(row.AllPlaceGame.empty());
+    EXPECT_FALSE(row.isRetracting);
+    int free = 0;
+    for (const Ref<Node>& item : board.SpwanPoint->Children()) {
+        if (!item->GetComponent<PointCtrl>()->hadUse) ++free;
+    }
+    EXPECT_EQ(free, 21) << "all three of each kind are on the board again";
+}
 
 }  // namespace
 }  // namespace plume

@@ -16,10 +16,14 @@
 #include "resources/files_in_memory.h"
 #include "ui/forms/base_ui_form.h"
 #include "ui/forms/form_names.h"
+#include "screens/outcome/level_outcome.h"
 #include "screens/screen_links.h"
 #include "../shop/shop_world.h"
 
 namespace plume::test {
+
+/// Seconds after which a popup stands open, its panel sprung to its size.
+inline constexpr double kOpened = LevelOutcome::kOpenSeconds + 0.1;
 
 /// The in-level screen as the popups see it: what its star label shows.
 class HudStandIn final : public BaseUIForm, public LevelHud {

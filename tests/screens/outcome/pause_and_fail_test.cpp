@@ -14,6 +14,7 @@
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 constexpr int kLivesRegenerating = 3;
@@ -26,7 +27,7 @@ protected:
         world.Data().pause_open = true;
         world.Data().eliminating = true;
         screen = world.Open<PuseCtrl>(UIFormName::Canvas_Puse);
-        world.Frame();
+        world.Run(kOpened);
     }
     bool IsOpen() const { return OutcomeWorld::IsOpen(UIFormName::Canvas_Puse); }
     void ExpectClockReleased() {
@@ -124,7 +125,7 @@ TEST_P(FailedLevel, RestartsWithoutALifeAndAnInterstitialFromLevelThree) {
     world.Open<test::ContinueScreenStandIn>(UIFormName::Canvas_TimeUp);
     CUIForm* form = OutcomeWorld::Forms().OpenForm(GetParam().path, false, true, false);
     ASSERT_NE(form, nullptr);
-    world.Frame();
+    world.Run(kOpened);
     world.TakeCalls();
     world.Tap(form->GetNode(), GetParam().button);
     EXPECT_FALSE(OutcomeWorld::IsOpen(GetParam().path));
@@ -148,17 +149,17 @@ TEST(FailedLevelHome, GoesHomeForNoLifeAndEachButtonActsOnceAfterAReopen) {
     OutcomeWorld world;
     for (int opening = 0; opening < 2; ++opening) {
         world.Open<FailCtrl>(UIFormName::Canvas_Fail);
-        world.Frame();
+        world.Run(kOpened);
         OutcomeWorld::Forms().CloseForm(UIFormName::Canvas_Fail);
         world.Frame();
     }
     auto* screen = world.Open<FailCtrl>(UIFormName::Canvas_Fail);
-    world.Frame();
+    world.Run(kOpened);
     world.Tap(screen->GetNode(), "Bg/RestatrBtn");
     EXPECT_EQ(world.clockRestarts.size(), 1U);
 
     screen = world.Open<FailCtrl>(UIFormName::Canvas_Fail);
-    world.Frame();
+    world.Run(kOpened);
     world.Tap(screen->GetNode(), "Bg/PlayBtn");
     EXPECT_TRUE(OutcomeWorld::IsOpen(UIFormName::Canvas_Main));
     EXPECT_EQ(world.Data().Strength(), 5);

@@ -15,6 +15,7 @@
 namespace plume {
 namespace {
 
+using test::kOpened;
 using test::OutcomeWorld;
 
 class StarReward : public testing::Test {
@@ -29,7 +30,7 @@ protected:
     GameRewardCtrl& Open() {
         hud = &world.OpenHud();
         screen = world.Open<GameRewardCtrl>(UIFormName::Canvas_GameReward);
-        world.Frame();
+        world.Run(kOpened);
         return *screen;
     }
     SuccessFromCtrl* Success() const {
@@ -116,6 +117,17 @@ TEST_F(StarReward, ClosingThePopupPaysWhatIsOwed) {
     EXPECT_EQ(Success(), nullptr);
 }
 
+TEST_F(StarReward, AnAdvertisementThatEndsAfterTheCloseDoublesNothing) {
+    world.Host().SetAds(AdAnswer::Hold);
+    Open();
+    world.Tap(screen->GetNode(), "Bg/ClaimTwo");
+    world.Host().DeliverHeld();
+    OutcomeWorld::Forms().CloseForm(UIFormName::Canvas_GameReward);
+    world.Run(3);
+    EXPECT_EQ(world.Data().Star(), 107) << "the level's stars, paid as the popup closed";
+    EXPECT_EQ(world.Owed().Owed(RewardKind::Stars), 0);
+}
+
 /// A completed level, whether its stars were doubled, and what next level asks of the host.
 struct NextLevelCase {
     int completed;
@@ -135,7 +147,7 @@ TEST_P(NextLevel, AsksForTheRatingAndTheInterstitialByTheLevel) {
     test::HudStandIn& hud = world.OpenHud();
     auto* screen = world.Open<SuccessFromCtrl>(UIFormName::Canvas_Success);
     screen->HadTwoADS = c.doubled;
-    world.Frame();
+    world.Run(kOpened);
     EXPECT_EQ(screen->LevelText->Text(), "Level " + std::to_string(c.completed));
     world.TakeCalls();
     PointerEventData tap;
@@ -164,7 +176,7 @@ TEST(LevelComplete, HomeHidesTheBannerEmptiesTheBoardAndTheMenuShowsTheWin) {
     OutcomeWorld world;
     RadirAza::ShowBannerAds("PlayGame");
     auto* screen = world.Open<SuccessFromCtrl>(UIFormName::Canvas_Success);
-    world.Frame();
+    world.Run(kOpened);
     world.TakeCalls();
     world.Tap(screen->GetNode(), "Bg/HomeBtn");
     EXPECT_TRUE(OutcomeWorld::Has(world.TakeCalls(), "hideBannerAds"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -49,7 +50,11 @@ protected:
 /// listening as the loading state has them.
 class ShopWorld {
 public:
-    explicit ShopWorld(IVec2 screen = {750, 1334}) : m_screen(screen) { Start(); }
+    /// `settings` are "key=value" overrides, such as "host.lang=de".
+    explicit ShopWorld(IVec2 screen = {750, 1334}, std::vector<std::string> settings = {})
+        : m_screen(screen), m_settings(std::move(settings)) {
+        Start();
+    }
     ~ShopWorld() { Stop(); }
 
     /// Ends the run at once, without a word to anything, as a killed app does, and starts the
@@ -114,6 +119,7 @@ private:
         settings.Override("ranking.url=https://ranking.invalid");
         settings.Override("ranking.key=Plume#01");
         settings.Override("host.openLinks=false");
+        for (const std::string& assignment : m_settings) settings.Override(assignment);
         m_host = std::make_unique<DesktopHost>(settings, m_folder.Path());
         m_engine = std::make_unique<Engine>(
             EngineSetup{data, m_folder.Path(), std::move(settings), 1}, m_clock);
@@ -144,6 +150,7 @@ private:
     }
 
     IVec2 m_screen;
+    std::vector<std::string> m_settings;
     TemporaryFolder m_folder;
     SteppedClock m_clock;
     std::unique_ptr<DesktopHost> m_host;

@@ -4,6 +4,7 @@
 
 #include "screens/social/rank_page.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/label.h"
+#include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/key_name.h"
 #include "host/ranking_table.h"
@@ -88,6 +90,7 @@ public:
                 i);
         }
     }
+    std::size_t RowsServed() { return table.Best(RankCtrl::kRankName, 10).size(); }
     bool Replied() {
         const std::optional<RankDTO>& stored = PlayerDataManger::Instance().rankDTO;
         return stored && !stored->rankList.empty() &&
@@ -290,8 +293,7 @@ TEST(RankPage, AReplyAfterTheMenuClosedTouchesNothing) {
     page.Close();
     EXPECT_EQ(RankCtrl::Showing(), nullptr);
     // The service still hears of the player, but the page takes no notice of its answer.
-    ASSERT_TRUE(
-        world.RunUntil([&] { return world.table.Best(RankCtrl::kRankName, 10).size() == 4; }));
+    ASSERT_TRUE(world.RunUntil([&] { return world.RowsServed() == 4; }));
     world.Frames(30);
     EXPECT_TRUE(page.ItemList.empty());
     EXPECT_EQ(page.rankList.size(), 2U);
@@ -327,10 +329,126 @@ TEST(RankPage, ShowsWhatTheServiceSendsAsPlainTextCutToTheRow) {
     EXPECT_EQ(markup->Text(), "<color=red>Mall…");
     EXPECT_FALSE(markup->Markup());
     EXPECT_FALSE(first->GetNode().Require("Country")->IsActiveSelf()) << "no code of two letters";
+    EXPECT_LT(first->GetNode().Require("NameText")->AnchoredPosition().x,
+              second->GetNode().Require("NameText")->AnchoredPosition().x)
+        << "a name without a tag takes the tag's place";
     EXPECT_EQ(second->GetNode().Require<Label>("NameText")->Text(), "EveLIVE new line");
     EXPECT_EQ(second->GetNode().Require<Label>("Country/Text")->Text(), "XX");
     EXPECT_EQ(third->GetNode().Require<Label>("NameText")->Text(), "Wolfeschlegelst…");
 }
+
+TEST(RankPage, ScrollingBindsTheRowsToTheRestOfTheList) {
+    PageWorld world;
+    world.Players(60, 5000);
+    PlayerDataManger::Instance().rankDTO = StoredList(61);
+    RankCtrl& page = world.Open();
+    page.GetData();
+    ASSERT_TRUE(world.RunUntil([&] { return world.Replied(); }));
+    world.Frames(2);
+    // The places of the rows in view, from the top: one after another, none missing.
+    const auto inView = [&] {
+        const Rect view = PageWorld::Forms().GetRect(world.Page("Bg/ScrollView/Viewport"));
+        std::vector<std::pair<float, int>> rows;
+        for (const Ref<Node>& row : page.ItemList) {
+            if (!row->IsActiveSelf()) continue;
+            const Rect r = PageWorld::Forms().GetRect(*row);
+            if (r.Max().y > view.min.y && r.min.y < view.Max().y) {
+                rows.emplace_back(r.min.y, row->GetComponent<RankItem>()->selfIndex);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        std::vector<int> places;
+        for (const auto& [top, place] : rows) places.push_back(place);
+        return places;
+    };
+    const auto consecutive = [](const std::vector<int>& places) {
+        for (std::size_t i = 1; i < places.size(); ++i) {
+            if (places[i] != places[i - 1] + 1) return false;
+        }
+        return places.size() >= 4;
+    };
+    std::vector<int> shown = inView();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "the list starts at the top";
+    EXPECT_TRUE(consecutive(shown)) << testing::PrintToString(shown);
+
+    // A finger drags the list up, a little each frame.
+    const Rect view = PageWorld::Forms().GetRect(world.Page("Bg/ScrollView"));
+    const float x = view.min.x + view.size.x / 2;
+    float y = static_cast<float>(world.screenSize.y) - view.min.y - view.size.y * 0.8F;
+    Input::Instance().Push(PointerInput{PointerInput::Phase::Down, {x, y}, 0});
+    world.Frame();
+    for (int step = 0; step < 40; ++step) {
+        y += 25;
+        Input::Instance().Push(PointerInput{PointerInput::Phase::Move, {x, y}, 0});
+        world.Frame();
+    }
+    Input::Instance().Push(PointerInput{PointerInput::Phase::Up, {x, y}, 0});
+    world.Frames(30);
+
+    int furthest = -1;
+    for (const Ref<Node>& row : page.ItemList) {
+        if (!row->IsActiveSelf()) continue;
+        const RankItem& item = *row->GetComponent<RankItem>();
+        furthest = std::max(furthest, item.selfIndex);
+        EXPECT_EQ(row->Require<Label>("RankingText")->Text(), std::to_string(item.selfIndex + 1));
+        EXPECT_EQ(row->Require<Label>("NameText")->Text(),
+                  page.rankList[static_cast<std::size_t>(item.selfIndex)].userName);
+    }
+    EXPECT_GE(furthest, 12) << "rows further down the list came into view";
+    shown = inView();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.front(), 3);
+    EXPECT_TRUE(consecutive(shown)) << testing::PrintToString(shown);
+}
+
+/// Whether the first rectangle lies wholly inside the second, to within a pixel.
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 1;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.Max().x <= outer.Max().x + kSlack && inner.Max().y <= outer.Max().y + kSlack;
+}
+
+class RankPageLayout : public testing::TestWithParam<IVec2> {};
+
+TEST_P(RankPageLayout, KeepsTheListAndTheOwnRowWholeAndApart) {
+    const IVec2 size = GetParam();
+    PageWorld world(size);
+    world.Players(5, 900);
+    PlayerDataManger::Instance().rankDTO = StoredList(6);
+    RankCtrl& page = world.Open();
+    page.GetData();
+    ASSERT_TRUE(world.RunUntil([&] { return world.Replied(); }));
+    world.Frames(2);
+    const auto rect = [&](const Node& node) { return PageWorld::Forms().GetRect(node); };
+    const Rect screen{{0, 0}, Vec2(size)};
+    const Rect list = rect(world.Page("Bg/ScrollView"));
+    const Rect own = rect(world.Page("Bg/SelfItem"));
+    EXPECT_TRUE(Inside(list, screen));
+    EXPECT_TRUE(Inside(own, screen));
+    EXPECT_TRUE(Inside(rect(world.Page("Bg/Ribbon")), screen));
+    EXPECT_GE(own.min.y, list.Max().y) << "the own row stands below the list";
+    const float unit = static_cast<float>(size.x) / 750;
+    EXPECT_GE(rect(world.Page("Bg/SelfItem/EditBtn")).size.x, 88 * unit - 1);
+    EXPECT_GE(list.size.y, 2.5F * 110 * unit) << "at least two rows and a half in view";
+
+    // The first row's pieces lie in the row and apart from one another.
+    const Node& row = world.AtPlace(0)->GetNode();
+    const Rect card = rect(row);
+    for (const char* piece :
+         {"TopNumShow/1", "Country", "NameText", "Star", "TopNumShow/TopScoreText"}) {
+        EXPECT_TRUE(Inside(rect(*row.Require(piece)), card)) << piece;
+    }
+    EXPECT_LE(rect(*row.Require("NameText")).Max().x, rect(*row.Require("Star")).min.x);
+    EXPECT_LE(rect(*row.Require("Star")).Max().x,
+              rect(*row.Require("TopNumShow/TopScoreText")).min.x + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RankPageLayout,
+                         testing::Values(IVec2(720, 1280), IVec2(1080, 2400), IVec2(1536, 2048)),
+                         [](const testing::TestParamInfo<IVec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 }  // namespace
 }  // namespace plume::test

@@ -1,5 +1,5 @@
-// Pictures of a combo's stars on their way from the triple to the star counter, to judge the
-// flight by eye (kept where PLUME_PICTURES names a folder) and to check that it is seen.
+// Pictures of the flights to the counters, a combo's stars and a gain's coins, to judge them by
+// eye (kept where PLUME_PICTURES names a folder) and to check that they are seen on their way.
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/sprite_image.h"
 #include "engine/content/template.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "resources/sprites/sprite_lookup.h"
 #include "ui/ui_world.h"
+#include "gameplay/effects/reward_flight.h"
 #include "gameplay/effects/star_flight.h"
 
 namespace plume {
@@ -37,21 +40,24 @@ int Bright(const Image& picture, IVec2 from, IVec2 to) {
     return bright;
 }
 
-TEST(StarFlightPicture, TheStarsAreSeenFromTheTripleToTheCounter) {
-    UiWorld world;
-    Renderer::Instance().Attach(OpenOffscreenContext());
-    UiWorld::Template("Test/Level", R"({
+/// A level's canvas over a dark sky, with a star counter at the upper left.
+constexpr const char* kLevel = R"({
         "layer": 5,
         "components": { "Canvas": {}, "CanvasScaler": { "scaleMode": "ScaleWithScreenSize",
                         "referenceResolution": [750, 1334], "matchWidthOrHeight": 0 } },
         "children": [
             { "name": "Sky", "anchor": "stretch", "components": { "Image": { "color": "#1B2A4A" } } },
-            { "name": "Score", "anchor": "stretch",
+            { "name": "Score", "anchor": "stretch", "size": [0, 0],
               "children": [ { "name": "Counter", "anchor": "top-left", "at": [90, -70],
                               "size": [64, 64],
                               "components": { "Image": { "sprite": "Atlas/UI/icon_star" } } } ] }
         ]
-    })");
+    })";
+
+TEST(FlightPicture, TheStarsAreSeenFromTheTripleToTheCounter) {
+    UiWorld world;
+    Renderer::Instance().Attach(OpenOffscreenContext());
+    UiWorld::Template("Test/Level", kLevel);
     const Ref<Node> level = Instantiate("Test/Level");
     const Ref<Node> score = level->Require("Score");
     const Ref<Node> counter = score->Require("Counter");
@@ -81,6 +87,33 @@ TEST(StarFlightPicture, TheStarsAreSeenFromTheTripleToTheCounter) {
     }
     EXPECT_GT(Bright(frames[0], {275, 400}, {475, 600}), 200) << "the burst and the swelling stars";
     EXPECT_GT(nearCounter, 200);
+}
+
+TEST(FlightPicture, CoinsBurstAroundTheirStartAndFlyIntoTheCounter) {
+    UiWorld world;
+    Renderer::Instance().Attach(OpenOffscreenContext());
+    UiWorld::Template("Test/Level", kLevel);
+    const Ref<Node> level = Instantiate("Test/Level");
+    const Ref<Node> counter = level->Require("Score/Counter");
+    counter->Require<SpriteImage>()->SetSprite(
+        ResManager::Instance().ResSprite("icon_coin", "Atlas/UI"));
+    const Ref<Node> start = Node::Create("Start", level->Require("Score"));
+    start->SetAnchoredPosition({0, -200});
+    world.Frame();
+
+    AddStrengthAnim::ShowAnim(10, start, counter, {});
+    std::vector<Image> frames;
+    for (int frame = 1; frame <= 96; ++frame) {
+        world.Frame();
+        if (frame % 16 == 0) {
+            frames.push_back(Renderer::Instance().DrawScreen());
+            Keep(frames.back(), "coin_flight_" + std::to_string(frame));
+        }
+    }
+    // Grown in their burst around the start point, half a second in.
+    EXPECT_GT(Bright(frames[1], {375 - 200, 467 - 200}, {375 + 200, 467 + 200}), 1000);
+    // On their way in, a second in.
+    EXPECT_GT(Bright(frames[3], {0, 467}, {375, 1334}), 300);
 }
 
 }  // namespace
