@@ -7,6 +7,8 @@
 #include <chrono>
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "ui/forms/ui_manager.h"
 #include "level_game.h"
 
 namespace plume {
@@ -198,8 +201,9 @@ struct Figures {
     double bare = 0;
     int meshes = 0;
 };
-/// By heap size and quality level.
-std::map<std::pair<int, int>, Figures> g_figures;
+/// By heap size, quality level and whether the in-level screen is over the heap.
+std::map<std::tuple<int, int, bool>, Figures> g_figures;
+constexpr std::string_view kLevelScreen = "UIForm/Canvas_Touch";
 constexpr int kFinest = Renderer::kHighestQualityLevel;
 /// No shadows and no smoothing: what the quality costs shows against it.
 constexpr int kPlain = 1;
@@ -209,8 +213,14 @@ constexpr int kPlain = 1;
 void LevelDrawing(benchmark::State& state) {
     const auto items = static_cast<int>(state.range(0));
     const auto quality = static_cast<int>(state.range(1));
+    const bool screen = state.range(2) != 0;
     g_game->DropHeap(items);
     g_game->Settle(kSettleSeconds);
+    // Without the in-level screen, to show what the screen's drawing costs; it stays closed.
+    if (!screen) {
+        CUIManager::Instance()->CloseForm(kLevelScreen);
+        g_game->RunFor(1);
+    }
     Renderer& renderer = Renderer::Instance();
     renderer.SetQualityLevel(quality);
     renderer.DrawScreen();
@@ -225,25 +235,27 @@ void LevelDrawing(benchmark::State& state) {
         sum.bare += bare;
     }
     const double n = static_cast<double>(state.iterations());
-    Figures& figures = g_figures[{items, quality}];
+    Figures& figures = g_figures[{items, quality, screen}];
     figures = {sum.game / n * 1e3, sum.bare / n * 1e3, g_bare->Count()};
     state.counters["bare_ms"] = figures.bare;
     state.counters["meshes"] = figures.meshes;
     state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
 }
 BENCHMARK(LevelDrawing)
-    ->ArgNames({"items", "quality"})
-    ->Args({LevelGame::kSmallHeap, kFinest})
-    ->Args({LevelGame::kLargeHeap, kFinest})
-    ->Args({LevelGame::kSmallHeap, kPlain})
+    ->ArgNames({"items", "quality", "screen"})
+    ->Args({LevelGame::kSmallHeap, kFinest, 1})
+    ->Args({LevelGame::kLargeHeap, kFinest, 1})
+    ->Args({LevelGame::kSmallHeap, kPlain, 1})
+    ->Args({LevelGame::kSmallHeap, kPlain, 0})
     ->MinTime(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void Summarise() {
-    const std::pair smallKey{LevelGame::kSmallHeap, kFinest};
-    const std::pair largeKey{LevelGame::kLargeHeap, kFinest};
-    const std::pair plainKey{LevelGame::kSmallHeap, kPlain};
+    const std::tuple smallKey{LevelGame::kSmallHeap, kFinest, true};
+    const std::tuple largeKey{LevelGame::kLargeHeap, kFinest, true};
+    const std::tuple plainKey{LevelGame::kSmallHeap, kPlain, true};
+    const std::tuple bareHeapKey{LevelGame::kSmallHeap, kPlain, false};
     if (!g_figures.contains(smallKey)) return;
     const Figures& small = g_figures[smallKey];
     fmt::print("\nfigure                                      measured   at most\n");
@@ -261,6 +273,11 @@ void Summarise() {
         const Figures& plain = g_figures[plainKey];
         fmt::print("drawing / bare loop, {} items, quality {}   {:8.2f}\n", LevelGame::kSmallHeap,
                    kPlain, plain.game / plain.bare);
+    }
+    if (g_figures.contains(bareHeapKey)) {
+        const Figures& alone = g_figures[bareHeapKey];
+        fmt::print("the same without the in-level screen         {:8.2f}\n",
+                   alone.game / alone.bare);
     }
 }
 
