@@ -37,8 +37,7 @@ constexpr ShellManager ShellManagerOf() {
 /// The managers in the order of their creation, each fully made before the next, so that a
 /// manager's `Init` may use those above it. The text table comes first, before the event router;
 /// the atlases and the forms follow the timers; the object pool, the scene manager, the app's
-/// data and the purchase records follow the states. Each takes its place here when it is
-/// written.
+/// data and the purchase records follow the states.
 inline constexpr std::array kShellManagers{
     ShellManagerOf<CTextManager>(),
     ShellManagerOf<EventRouter>(),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/math.h"
 #include "played_game.h"
 
 namespace plume {
@@ -16,13 +17,9 @@ class HeapReachStory : public testing::TestWithParam<IVec2> {};
 TEST_P(HeapReachStory, EveryItemRestsInSightAndIsReachedInTurn) {
     const IVec2 screen = GetParam();
     const std::string size = fmt::format("{}x{}", screen.x, screen.y);
-    PlayedGame game({"--screen", size.c_str(), "--pref", "gameLevel=2", "--set",
-                     "host.levelConfig={\"defaultMinProps\":6,\"defaultMaxProps\":6,"
-                     "\"defaultMinTime\":600,\"defaultMaxTime\":600,\"Items\":[{\"level\":2,"
-                     "\"minProps\":36,\"maxProds\":36,\"minTime\":600,\"maxTime\":600,"
-                     "\"model\":\"default\"}]}"});
+    const std::string levels = HostLevels(2, 36, "default", 600);
+    PlayedGame game({"--screen", size.c_str(), "--pref", "gameLevel=2", "--set", levels.c_str()});
     game.StartLevel();
-    game.Ask("wait 2000");
     // An item leaning on the far wall on top of others may reach a little under the top bar;
     // its lower half must still show.
     const float partShown = kHalfItemOfHeight * static_cast<float>(screen.y);

@@ -9,15 +9,6 @@
 namespace plume {
 namespace {
 
-/// A level table from the host in which level 2 holds `kinds` kinds of the theme.
-std::string HostLevels(int kinds, std::string_view theme, int seconds) {
-    return fmt::format(
-        "host.levelConfig={{\"defaultMinProps\":6,\"defaultMaxProps\":6,\"defaultMinTime\":300,"
-        "\"defaultMaxTime\":300,\"Items\":[{{\"level\":2,\"minProps\":{0},\"maxProds\":{0},"
-        "\"minTime\":{2},\"maxTime\":{2},\"model\":\"{1}\"}}]}}",
-        kinds, theme, seconds);
-}
-
 int CountItems(const nlohmann::json& board) {
     return static_cast<int>(board["items"].size() + board["row"].size());
 }
@@ -34,7 +25,7 @@ TEST(LevelStory, TheTutorialIsWonByNineTapsAndLeadsToTheSecondLevel) {
 }
 
 TEST(LevelStory, AFiftyKindLevelIsWonWellWithinItsTime) {
-    const std::string levels = HostLevels(50, "christmas", 400);
+    const std::string levels = HostLevels(2, 50, "christmas", 400);
     PlayedGame game({"--pref", "gameLevel=2", "--set", levels.c_str()});
     game.StartLevel();
     ASSERT_EQ(CountItems(game.Ask("board")), 150);
@@ -48,7 +39,7 @@ TEST(LevelStory, AFiftyKindLevelIsWonWellWithinItsTime) {
 }
 
 TEST(LevelStory, SevenKindsInTheRowWithoutATripleLoseTheLevel) {
-    const std::string levels = HostLevels(12, "default", 300);
+    const std::string levels = HostLevels(2, 12, "default", 300);
     PlayedGame game({"--pref", "gameLevel=2", "--set", levels.c_str()});
     game.StartLevel();
     std::vector<int> taken;
@@ -67,10 +58,26 @@ TEST(LevelStory, SevenKindsInTheRowWithoutATripleLoseTheLevel) {
     }
     ASSERT_EQ(taken.size(), 7U) << "seven kinds lie within reach";
     game.Ask("wait 500");
-    EXPECT_EQ(game.lossTitles(), std::vector<int>{0}) << "the banner shows the full row";
+    EXPECT_EQ(game.LossShown(), "row");
     const nlohmann::json lost = game.Try("win");
     EXPECT_EQ(lost["ok"], false);
     EXPECT_NE(lost["error"].get<std::string>().find("row"), std::string::npos) << lost.dump();
+    // The banner gives way to the continue screen of a full row.
+    EXPECT_EQ(game.Ask("until UIForm/Canvas_OutOfBox 3000")["ok"], true);
+}
+
+TEST(LevelStory, AClockThatRunsOutLosesTheLevel) {
+    // A level of many kinds and little time, in which nothing is tapped.
+    const std::string levels = HostLevels(2, 20, "default", 8);
+    PlayedGame game({"--pref", "gameLevel=2", "--set", levels.c_str()});
+    game.StartLevel();
+    EXPECT_EQ(game.LossShown(), "");
+    game.Ask("wait 6500");
+    EXPECT_EQ(game.LossShown(), "time");
+    const nlohmann::json lost = game.Try("win");
+    EXPECT_EQ(lost["ok"], false);
+    EXPECT_NE(lost["error"].get<std::string>().find("time"), std::string::npos) << lost.dump();
+    EXPECT_EQ(game.Ask("until UIForm/Canvas_TimeUp 3000")["ok"], true);
 }
 
 }  // namespace

@@ -2,28 +2,34 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/screen.h"
-#include "engine/scene/node.h"
-#include "framework/events/event_dispatcher.h"
-#include "framework/events/key_name.h"
-#include "gameplay/board/board_links.h"
-#include "gameplay/board/level_builder.h"
-#include "gameplay/board/level_screen.h"
-#include "gameplay/board/loss_banner.h"
-#include "gameplay/board/slot_row.h"
-#include "gameplay/player/player_data.h"
 #include "playtest/playtest.h"
 
 namespace plume {
 
-/// The whole game in the scripted player, with a level on its board.
+/// The setting of a level table from the host in which `level` holds `kinds` kinds of the theme,
+/// with a clock of `seconds`.
+inline std::string HostLevels(int level, int kinds, std::string_view theme, int seconds) {
+    return fmt::format(
+        "host.levelConfig={{\"defaultMinProps\":6,\"defaultMaxProps\":6,\"defaultMinTime\":300,"
+        "\"defaultMaxTime\":300,\"Items\":[{{\"level\":{0},\"minProps\":{1},\"maxProds\":{1},"
+        "\"minTime\":{3},\"maxTime\":{3},\"model\":\"{2}\"}}]}}",
+        level, kinds, theme, seconds);
+}
+
+/// The whole game in the scripted player, from its start through the main menu into a level.
 class PlayedGame {
 public:
+    static constexpr std::string_view kMenu = "UIForm/Canvas_Main";
+    static constexpr std::string_view kLevel = "UIForm/Canvas_Touch";
+    static constexpr std::string_view kBanner = "UIForm/Canvas_BannersUI";
+
     explicit PlayedGame(std::vector<const char*> arguments = {})
         : m_playtest(ParsePlaytestOptions(arguments)) {}
 
@@ -38,73 +44,42 @@ public:
         return nlohmann::json::parse(m_playtest.Run(command));
     }
 
-    /// Starts the stored level on the board and lets its heap settle; unless told not to, after
-    /// the loading screen, as the game does.
-    void StartLevel(bool afterLoading = true) {
-        Ask("until UIForm/Canvas_Loading");
-        while (afterLoading && IsOpen("UIForm/Canvas_Loading")) Ask("wait 100");
-        m_root = Node::Create("GamePlayRoot");
-        m_root->SetTag("GamePlayRoot");
-        m_screen.down = Node::Create("DownArt");
-        m_screen.up = Node::Create("UpArt");
-        const IVec2 size = plume::Screen::Size();
-        const float canvasHeight = 750.F * static_cast<float>(size.y) / size.x;
-        m_screen.down->SetAnchoredPosition({375, kRowTop});
-        m_screen.up->SetAnchoredPosition({375, canvasHeight - kBarHeight});
-        s_game = this;
-        BoardLinks::levelScreen = [] { return static_cast<LevelScreen*>(&s_game->m_screen); };
-        BoardLinks::lossBanner = [] { return static_cast<LossBanner*>(&s_game->m_banner); };
-        GamePlayCtrl::Intance().Init();
-        GamePlayCtrl::Intance().SpwanItem();
-        Ask("wait 2000");
-    }
-
-    ~PlayedGame() {
-        BoardLinks::levelScreen = nullptr;
-        BoardLinks::lossBanner = nullptr;
-        s_game = nullptr;
+    /// Comes to the main menu, presses its play button and lets the level's heap settle.
+    void StartLevel() {
+        Ask(fmt::format("until {}", kMenu));
+        // The menu takes a moment to come in before its buttons take taps.
+        for (int tries = 0; tries < 20 && !IsOpen(kLevel); ++tries) {
+            Ask("wait 250");
+            Try(fmt::format("tap {} Bg/Home/PlayBtn", kMenu));
+        }
+        Ask(fmt::format("until {} 1000", kLevel));
+        Ask("wait 2500");
     }
 
     /// Presses a booster's button on the in-level screen: "Hint", "Return", "Freeze" or
-    /// "Random". Without that screen, the board is asked directly, as the button would.
-    void PressBooster(std::string_view booster) {
-        if (IsOpen("UIForm/Canvas_Touch")) {
-            Ask(fmt::format("tap UIForm/Canvas_Touch Bottom/{}", booster));
-            return;
-        }
-        PlatformCtrl& row = *PlayerDataManger::Instance().PlatformCtrl;
-        if (booster == "Hint") {
-            PlayerDataManger::Instance().TipsGo.clear();
-            if (row.OnPlaceObjSame()) row.Tips();
-        } else if (booster == "Return") {
-            row.RetractOneItem();
-        } else if (booster == "Random") {
-            EventDispatcher::Dispatch(KeyName::OutOfOrderFeatures);
-        }
-        Ask("wait 16");
+    /// "Random".
+    nlohmann::json PressBooster(std::string_view booster) {
+        return Ask(fmt::format("tap {} Bg/Bottom/{}", kLevel, booster));
+    }
+
+    /// The loss that the banner shows: "row" for a full row, "time" for time up; empty while
+    /// it is not open.
+    std::string LossShown() {
+        if (!IsOpen(kBanner)) return {};
+        if (Ask(fmt::format("node {} Bg/Boxtitle", kBanner))["active"] == true) return "row";
+        if (Ask(fmt::format("node {} Bg/Timetitle", kBanner))["active"] == true) return "time";
+        return "none";
     }
 
     /// Screen pixels from the bottom of the tray's near edge, just above the row, and of its
     /// far edge, under the top bar: where the in-level screen shows the tray.
     std::pair<float, float> TrayEdges() {
-        if (IsOpen("UIForm/Canvas_Touch")) {
-            const nlohmann::json down = Ask("node UIForm/Canvas_Touch DownArt");
-            const nlohmann::json up = Ask("node UIForm/Canvas_Touch UpArt");
-            return {down["rect"][1].get<float>(), up["rect"][1].get<float>()};
-        }
-        const float toPixels = static_cast<float>(plume::Screen::Width()) / 750;
-        return {m_screen.down->AnchoredPosition().y * toPixels,
-                m_screen.up->AnchoredPosition().y * toPixels};
-    }
-
-    /// After a full row, takes every item of the row back into the box, as a paid continue does.
-    void ContinueAfterFullRow() {
-        Ask("wait 300");
-        PlatformCtrl& row = *PlayerDataManger::Instance().PlatformCtrl;
-        row.isRetracting = true;
-        row.RetractItem();
-        Ask("wait 1500");
-        m_banner.titles.clear();
+        const nlohmann::json down = Ask(fmt::format("node {} Bg/DownArt", kLevel));
+        const nlohmann::json up = Ask(fmt::format("node {} Bg/UpArt", kLevel));
+        const auto middle = [](const nlohmann::json& rect) {
+            return rect[1].get<float>() + rect[3].get<float>() / 2;
+        };
+        return {middle(down["rect"]), middle(up["rect"])};
     }
 
     /// Whether the form is open.
@@ -117,32 +92,9 @@ public:
     }
 
     Playtest& playtest() { return m_playtest; }
-    /// Loss titles shown: 0 for a full row, 1 for time up.
-    const std::vector<int>& lossTitles() const { return m_banner.titles; }
 
 private:
-    static constexpr float kRowTop = 470;
-    static constexpr float kBarHeight = 150;
-
-    struct StandInScreen final : LevelScreen {
-        Ref<Node> DownArt() const override { return down; }
-        Ref<Node> UpArt() const override { return up; }
-        void GuideMaskeFT(bool, Vec3) override {}
-        void StopTiming() override {}
-        void EndStarFlights() override {}
-        Ref<Node> down;
-        Ref<Node> up;
-    };
-    struct Banner final : LossBanner {
-        void ShowTitleType(int type, Action) override { titles.push_back(type); }
-        std::vector<int> titles;
-    };
-
-    static inline PlayedGame* s_game = nullptr;
     Playtest m_playtest;
-    Ref<Node> m_root;
-    StandInScreen m_screen;
-    Banner m_banner;
 };
 
 }  // namespace plume

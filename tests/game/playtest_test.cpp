@@ -148,16 +148,22 @@ TEST(Playtest, ReadsTheBoardAndTapsWhereTheBoardsOwnPickTakesAnItem) {
     PlayedGame game({"--pref", "gameLevel=1"});
     EXPECT_EQ(game.Try("board")["ok"], false) << "no level yet";
     EXPECT_EQ(game.Try("win")["ok"], false);
-    // The loading screen over the board takes every touch: nothing is within reach under it.
-    game.StartLevel(false);
-    EXPECT_EQ(FreeKinds(game.Ask("board")).second, 0);
-    game.Ask("wait 5500");
+    game.StartLevel();
 
     const nlohmann::json board = game.Ask("board");
     const auto [kinds, reachable] = FreeKinds(board);
     EXPECT_EQ(kinds, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
     EXPECT_EQ(reachable, 9) << "the tutorial's grid lies open";
     EXPECT_TRUE(board["row"].empty());
+
+    // The pause popup over the board takes every touch: nothing is within reach under it.
+    game.Ask("tap UIForm/Canvas_Touch Bg/TopBg/Pause");
+    game.Ask("until UIForm/Canvas_Puse 1000");
+    game.Ask("wait 500");
+    EXPECT_EQ(FreeKinds(game.Ask("board")).second, 0);
+    EXPECT_EQ(game.Try("pick 1")["ok"], false);
+    game.Ask("tap UIForm/Canvas_Puse Bg/Close");
+    game.Ask("wait 500");
 
     const nlohmann::json picked = game.Ask("pick 2");
     EXPECT_EQ(picked["sent"], true);

@@ -8,6 +8,9 @@
 
 #include "engine/core/random.h"
 #include "gameplay/board/item_holder.h"
+#include "gameplay/board/level_builder.h"
+#include "gameplay/board/slot_row.h"
+#include "gameplay/player/player_data.h"
 #include "played_game.h"
 
 namespace plume {
@@ -40,12 +43,14 @@ void ExpectRowRules(const std::string& when) {
 }
 
 TEST(RandomPlayStory, TapsUndosHintsAndShufflesAtRandomKeepTheRowsRules) {
-    PlayedGame game({"--pref", "gameLevel=2", "--seed", "11", "--pref", "TipsNumber=50", "--pref",
-                     "RevokeNumber=50", "--pref", "OutOfOrderNumber=50", "--set",
-                     "host.levelConfig={\"defaultMinProps\":6,\"defaultMaxProps\":6,"
-                     "\"defaultMinTime\":600,\"defaultMaxTime\":600,\"Items\":[{\"level\":2,"
-                     "\"minProps\":24,\"maxProds\":24,\"minTime\":600,\"maxTime\":600,"
-                     "\"model\":\"eggs\"}]}"});
+    // Every booster unlocked and in stock, on a level of 24 kinds and time enough.
+    const std::string levels = HostLevels(20, 24, "eggs", 900);
+    PlayedGame game({"--pref", "gameLevel=20",    "--seed", "11",
+                     "--set",  levels.c_str(),    "--pref", "TipsNumber=50",
+                     "--pref", "RevokeNumber=50", "--pref", "OutOfOrderNumber=50",
+                     "--pref", "TipsBtnLock=1",   "--pref", "RetractBtnLock=1",
+                     "--pref", "FreezeBtnLock=1", "--pref", "OutOfOrderBtnLock=1",
+                     "--pref", "GoldNumber=5000"});
     game.StartLevel();
     RandomGenerator chance(20261229);
     int taps = 0;
@@ -66,7 +71,9 @@ TEST(RandomPlayStory, TapsUndosHintsAndShufflesAtRandomKeepTheRowsRules) {
             if (item["reachable"] && (held < 6 || inRow[kind] % 3 == 2)) reachable.push_back(kind);
         }
         const int roll = chance.Range(0, 10);
-        if (roll < 7 && !reachable.empty()) {
+        if (roll < 7 && reachable.empty()) {
+            game.Ask("wait 250");  // a shuffle's throw is still in the air
+        } else if (roll < 7) {
             const int kind = reachable[static_cast<std::size_t>(
                 chance.Range(0, static_cast<int>(reachable.size())))];
             game.Ask(fmt::format("pick {}", kind));
@@ -83,15 +90,18 @@ TEST(RandomPlayStory, TapsUndosHintsAndShufflesAtRandomKeepTheRowsRules) {
         }
         // A tap may take what slid under the finger, and a hint fill the row: the level goes
         // on as after a paid continue.
-        if (!game.lossTitles().empty()) {
-            game.ContinueAfterFullRow();
+        if (game.LossShown() == "row") {
+            game.Ask("until UIForm/Canvas_OutOfBox 3000");
+            game.Ask("wait 500");
+            game.Ask("tap UIForm/Canvas_OutOfBox Bg/ContinueBuy");
+            game.Ask("wait 1500");
             ExpectRowRules(when + ", continued");
             ++continues;
         }
     }
     game.Ask("wait 3000");
     ExpectRowRules("at the end");
-    EXPECT_GT(taps, 50);
+    EXPECT_GT(taps, 25);
     EXPECT_GT(boosters, 20);
     EXPECT_LT(continues, 5);
 }

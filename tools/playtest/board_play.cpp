@@ -74,6 +74,20 @@ bool BoardIsHeld() {
     return data.hadUIOpen || data.pause_open;
 }
 
+/// Taps the child of the open form if it shows; whether it did.
+bool TapShown(PlaytestDriver& driver, std::string_view path, std::string_view child) {
+    if (!CUIManager::HasInstance()) return false;
+    CUIForm* form = CUIManager::Instance()->GetUnClosedForm(path);
+    if (!form || form->IsNeedClose()) return false;
+    const Ref<Node> button = form->GetNode().Find(child);
+    if (!button || !button->IsActive()) return false;
+    driver.Tap(ScreenRect::Bounds(*button).Center());
+    return true;
+}
+
+/// The button that takes a newly unlocked booster.
+constexpr std::string_view kUnlockOk = "Bg/OkBtn";
+
 /// The booster buttons of the in-level screen, in the order in which a stuck player tries
 /// them, each with the count that it spends.
 struct BoosterButton {
@@ -81,9 +95,9 @@ struct BoosterButton {
     int (PlayerDataManger::*count)() const;
 };
 constexpr BoosterButton kBoosters[] = {
-    {"Boosters/Tips", &PlayerDataManger::TipsNumber},
-    {"Boosters/Revoke", &PlayerDataManger::RevokeNumber},
-    {"Boosters/OutOfOrder", &PlayerDataManger::OutOfOrderNumber},
+    {"Bg/Bottom/Hint", &PlayerDataManger::TipsNumber},
+    {"Bg/Bottom/Return", &PlayerDataManger::RevokeNumber},
+    {"Bg/Bottom/Random", &PlayerDataManger::OutOfOrderNumber},
 };
 
 /// Presses the first booster that the player owns and whose button shows; whether one was.
@@ -150,6 +164,11 @@ WinOutcome WinLevel(PlaytestDriver& driver) {
         }
         if (since(start) > kLongestLevelMs) {
             throw CommandError(fmt::format("not won after {} taps", outcome.taps));
+        }
+        // A booster that the level unlocks is offered first; a player takes it and plays on.
+        if (TapShown(driver, UIFormName::Canvas_UnlockItem, kUnlockOk)) {
+            driver.RunFor(kPatienceMs);
+            continue;
         }
         if (BoardIsHeld()) {
             driver.Frame();

@@ -128,7 +128,7 @@ const std::map<std::string, const AbResItem*, std::less<>>& AbResConfig::abFileM
         }
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
-        LogInfo("创建abFileMap({}){}ms", AbFileMap->size(), spent.count());
+        LogInfo("创建abFileMap({})耗时{}ms", AbFileMap->size(), spent.count());
     }
     return *AbFileMap;
 }

@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "framework/core/framework_log.h"
 #include "platform/data/game_data_manager.h"
+#include "platform/data/user_data_manager.h"
 #include "resources/assets/asset_system.h"
 #include "resources/assets/asset_tag.h"
+#include "resources/assets/book_resources.h"
 #include "resources/assets/bundle_task.h"
 
 namespace plume::AB {
@@ -172,6 +174,21 @@ std::shared_ptr<CBundle> AbUISystem::PreLoadBundle(std::string_view name) {
     task->Retain(ReferencerOf(this));
     m_preLoadData.push_back(task);
     return task;
+}
+
+void AbUISystem::PreLoadBookBanner() {
+    PreLoadAsset(enResType::ePrefab, "assets/bundle/bookpreview.prefab",
+                 AssetCallback(kNoOwner, [this](CAsset* done) {
+                     const Ref<AbBookRes> book = done ? done->Get<AbBookRes>() : Ref<AbBookRes>();
+                     const std::vector<std::string> names =
+                         book ? book->objs : std::vector<std::string>();
+                     std::string message = fmt::format("res count:{}", names.size());
+                     if (done && done->abConfigItem)
+                         message += ":" + done->abConfigItem->fileHashName;
+                     LOG::Error(message + ",resVer=" + UserDataManager::Instance().ResVersion);
+                     for (const std::string& name : names) PreLoadAsset(enResType::eObject, name);
+                     mCollectLoaded = true;
+                 }));
 }
 
 void AbUISystem::PreLoadAtlas(std::string_view name, std::string_view folder) {

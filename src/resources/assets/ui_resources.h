@@ -67,6 +67,9 @@ public:
     /// The bundle of that file name, loaded asynchronously and held by the preload; null with
     /// bundle mode off or for a name that the configuration lacks.
     std::shared_ptr<CBundle> PreLoadBundle(std::string_view name);
+    /// Preloads the book preview template, then every name that its `AbBookRes` lists; the
+    /// preload counts as collected from then on. `PreLoad` does not start it.
+    void PreLoadBookBanner();
     /// The mean progress of the preloaded tasks; 0 for none.
     float GetPreLoadProgress() const;
     /// Whether the list has been collected and every task is done; runs the callbacks of the

@@ -1,6 +1,7 @@
 #include "resources/pool/pooled_object.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "framework/utilities/tag_manager.h"
 #include "resources/assets/asset_task.h"
 
@@ -17,6 +18,14 @@ void CPooledGameObject::Initialize(std::string prefabKey, Ref<Node> go,
     m_defaultScale = go->LocalScale();
     m_inUse = false;
     m_isInit = true;
+    Particles = go->GetComponentsInChildren<ParticleSystem>(Search::All);
+    ParticleInitStates.clear();
+    for (const Ref<ParticleSystem>& particles : Particles) {
+        Node& node = particles->GetNode();
+        ParticleInitStates.push_back({particles->emissionEnabled, particles->startSize,
+                                      particles->startLifetime, particles->startSpeed,
+                                      node.LocalScale(), Ref<Node>(node)});
+    }
     MeshRenderers = go->GetComponentsInChildren<MeshRenderer>(Search::All);
     go->VisitTree([this](Node& node) {
         for (int i = 0; i < node.ComponentCount(); ++i) AddCachedMono(&node.ComponentAt(i));
@@ -63,6 +72,18 @@ void CPooledGameObject::OnRecycle() {
 
 void CPooledGameObject::OnPrepare() {
     if (gameObject) gameObject->SetActive(false);
+}
+
+void CPooledGameObject::PlayAllParticles() {
+    for (const Ref<ParticleSystem>& particles : Particles) {
+        if (particles) particles->Play();
+    }
+}
+
+void CPooledGameObject::StopAllParticles() {
+    for (const Ref<ParticleSystem>& particles : Particles) {
+        if (particles) particles->Stop();
+    }
 }
 
 void CPooledGameObject::HideGameObjWithNoTag(std::string_view tag) {

@@ -8,11 +8,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/particle_curves.h"
 #include "engine/scene/node.h"
 
 namespace plume {
 
 class MeshRenderer;
+class ParticleSystem;
 
 namespace AB {
 class CAsset;
@@ -50,6 +52,11 @@ public:
     void OnRecycle();
     void OnPrepare();
 
+    /// Starts, or ends the emission of, every particle system of the instance; the living
+    /// particles of a stopped one play out.
+    void PlayAllParticles();
+    void StopAllParticles();
+
     /// Moves the instance and all below it to the layer "Hide", but for nodes of the tag.
     void HideGameObjWithNoTag(std::string_view tag);
     static void SetGameObjLayerRecursively(Node& go, int layer, std::string_view tag);
@@ -68,7 +75,21 @@ public:
         return nullptr;
     }
 
+    /// How a particle system of the instance was set when the instance was made.
+    struct ParticleInitState {
+        bool EmmitState = true;
+        FloatRange StartSize;
+        FloatRange StartLifeTime;
+        FloatRange StartSpeed;
+        Vec3 LocalScale{1};
+        Ref<Node> Trans;
+    };
+
     Ref<Node> gameObject;
+    /// Those of the instance and all below it, inactive ones included.
+    std::vector<Ref<ParticleSystem>> Particles;
+    /// One for each of `Particles`.
+    std::vector<ParticleInitState> ParticleInitStates;
     std::vector<Ref<MeshRenderer>> MeshRenderers;
     /// The template path under which the instance is pooled.
     std::string m_prefabKey;

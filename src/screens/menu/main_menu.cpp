@@ -29,6 +29,7 @@
 #include "gameplay/player/player_data.h"
 #include "gameplay/player/purchase_grants.h"
 #include "screens/shop/day_of_year.h"
+#include "screens/shop/offer_screen.h"
 #include "screens/social/rank_page.h"
 
 namespace plume {
@@ -40,8 +41,6 @@ constexpr int kLivesUnlimitedForATime = 2;
 /// The text of the toast that confirms the removal of advertisements.
 constexpr int kRemoveAdsToastText = 1203;
 constexpr float kToastSeconds = 1.5F;
-/// How often the menu looks whether the greeting offer has closed.
-constexpr int kOfferWatchMilliseconds = 100;
 
 constexpr std::string_view kLoginDayKey = "user_login_day";
 constexpr std::string_view kOldUserKey = "IS_OLD_USER";
@@ -228,12 +227,19 @@ void MainUiFormCtrl::GoldeBtnOnclicke(PointerEventData& /*event*/) {
 
 void MainUiFormCtrl::SpecialOfferClick(PointerEventData& /*event*/) {
     Click();
-    CUIManager::Instance()->OpenForm(UIFormName::Canvas_SpecialOffer1, false, true, false);
+    OpenOffer(UIFormName::Canvas_SpecialOffer1);
 }
 
 void MainUiFormCtrl::SpecialOffer2Click(PointerEventData& /*event*/) {
     Click();
-    CUIManager::Instance()->OpenForm(UIFormName::Canvas_SpecialOffer2, false, true, false);
+    OpenOffer(UIFormName::Canvas_SpecialOffer2);
+}
+
+void MainUiFormCtrl::OpenOffer(std::string_view path) {
+    CUIManager::Instance()->OpenForm(path, false, true, false);
+    if (auto* offer = CUIManager::Instance()->GetForm<SpecChriOfferFromCtrl>(path)) {
+        offer->SetRemask("home_icon");
+    }
 }
 
 void MainUiFormCtrl::SettingBtnOnclicke(PointerEventData& /*event*/) {
@@ -324,23 +330,16 @@ void MainUiFormCtrl::InitTime() {
 }
 
 void MainUiFormCtrl::OpenFirstOffer() {
-    CUIManager* forms = CUIManager::Instance();
-    if (!forms->OpenForm(UIFormName::Canvas_SpecialOffer1, false, true, false)) {
+    CUIManager::Instance()->OpenForm(UIFormName::Canvas_SpecialOffer1, false, true, false);
+    auto* offer =
+        CUIManager::Instance()->GetForm<SpecChriOfferFromCtrl>(UIFormName::Canvas_SpecialOffer1);
+    if (offer == nullptr) {
         AutoOpenBoxCheck();
         return;
     }
     // The chests wait for the greeting to go, however it goes.
-    const int sequence = CTimerManager::Instance()->AddTimer(
-        kOfferWatchMilliseconds, -1,
-        {this, [this](int timer) {
-             if (!m_open || CUIManager::Instance()->GetForm(UIFormName::Canvas_SpecialOffer1)) {
-                 return;
-             }
-             CTimerManager::Instance()->RemoveTimer(timer);
-             std::erase(m_timers, timer);
-             AutoOpenBoxCheck();
-         }});
-    m_timers.push_back(sequence);
+    offer->CloseCheck({this, &MainUiFormCtrl::AutoOpenBoxCheck});
+    offer->SetRemask("auto_pop");
 }
 
 void MainUiFormCtrl::MoveTo(MainTabType tab) {

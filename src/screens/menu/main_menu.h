@@ -150,6 +150,7 @@ private:
     void AddGoldAnimCallbacke(int number, OwedRewards::Ticket ticket);
     void OnVideoFinish(OwedRewards::Ticket coins);
     void OpenFirstOffer();
+    void OpenOffer(std::string_view path);
 
     void InitShopUI();
     void AddShopListener();

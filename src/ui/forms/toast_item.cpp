@@ -1,20 +1,16 @@
 #include "ui/forms/toast_item.h"
 
-#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 
 namespace plume {
 
 namespace {
 
-constexpr float kPopSeconds = 0.25F;
-constexpr float kPopFromScale = 0.6F;
-constexpr float kFadeInSeconds = 0.15F;
-/// The fading ends a little before the toast goes, so that nothing is cut off mid-way.
-constexpr float kFadeOutSeconds = 0.8F;
+/// The animator's flag: true plays the toast's coming in, false its going out.
+constexpr std::string_view kShowParameter = "show";
 
 }  // namespace
 
@@ -53,25 +49,8 @@ void ToastItem::CompleteHiding() {
 
 void ToastItem::SetShow(bool show) {
     m_show = show;
-    const Ref<Node> node = GetNode();
-    // The pop works on the message's own node, so that a clear, which shrinks the toast, holds.
-    const Ref<Node> body = messageTransform ? messageTransform->Parent() : node;
-    const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>();
-    if (show) {
-        if (body && body != node) {
-            body->SetLocalScale(Vec3(kPopFromScale));
-            Tweens::Scale(body, Vec3(1), kPopSeconds).SetEase(Ease::OutBack);
-        }
-        if (group) {
-            group->alpha = 0;
-            Tweens::Custom(
-                group, kFadeInSeconds, [] { return 1.F; },
-                [group](float progress) { group->alpha = progress; });
-        }
-    } else if (group) {
-        Tweens::Custom(
-            group, kFadeOutSeconds, [] { return 1.F; },
-            [group](float progress) { group->alpha = 1 - progress; });
+    if (const Ref<Animator> animator = GetNode().GetComponent<Animator>()) {
+        animator->SetBool(kShowParameter, show);
     }
 }
 

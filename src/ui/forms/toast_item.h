@@ -12,7 +12,8 @@ namespace plume {
 class Node;
 
 /// One toast: a message that pops up, stays for its time, fades away in a second and destroys
-/// itself. Clearing it or its form does not cut its schedule short.
+/// itself. The animator on its node plays the coming in while its flag "show" is true and the
+/// going out once it is false. Clearing it or its form does not cut its schedule short.
 class ToastItem final : public Component {
 public:
     static constexpr std::string_view kTypeName = "ToastItem";
@@ -47,7 +48,7 @@ protected:
     void Started() override;
 
 private:
-    /// Plays the appearing or the hiding.
+    /// Sets the animator's "show", which plays the appearing or the hiding.
     void SetShow(bool show);
 
     bool m_show = false;

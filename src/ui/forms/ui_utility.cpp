@@ -9,6 +9,8 @@
 #include "engine/content/template.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/framework_log.h"
 #include "framework/utilities/scene_utility.h"
@@ -178,14 +180,36 @@ void ActiveChilds(const Ref<Node>& fatherRoot, bool isActive) {
     Utility::SetChildrenActive(fatherRoot, isActive);
 }
 
-void SetImageSprite(const Ref<SpriteImage>& image, const Template* prefab) {
+std::array<float, 6> GetMaterailMaskPars(const Material& tarMat) {
+    std::array<float, 6> pars{};
+    for (std::size_t i = 0; i < pars.size(); ++i) pars[i] = tarMat.GetFloat(s_materianlParsKey[i]);
+    return pars;
+}
+
+void SetMaterailMaskPars(const std::array<float, 6>& pars, Material& tarMat) {
+    for (std::size_t i = 0; i < pars.size(); ++i) tarMat.SetFloat(s_materianlParsKey[i], pars[i]);
+}
+
+void SetImageSprite(const Ref<SpriteImage>& image, const Template* prefab, bool isShowSpecMatrial) {
     if (!image) return;
     if (!prefab) {
         image->SetSprite(nullptr);
         return;
     }
-    if (const Ref<SpriteImage> source = prefab->Root().GetComponent<SpriteImage>()) {
-        image->SetSprite(source->GetSprite());
+    const Ref<SpriteImage> source = prefab->Root().GetComponent<SpriteImage>();
+    if (source) image->SetSprite(source->GetSprite());
+    if (!isShowSpecMatrial) return;
+    const std::shared_ptr<Material> special = source ? source->GetMaterial() : nullptr;
+    if (special && special->shader && special->shader->Name() != s_ui_defaultShaderName) {
+        // The image keeps the clipping of the masks above it in its new look.
+        const std::array<float, 6> pars = image->GetMaterial()
+                                              ? GetMaterailMaskPars(*image->GetMaterial())
+                                              : std::array<float, 6>{};
+        auto copy = std::make_shared<Material>(*special);
+        SetMaterailMaskPars(pars, *copy);
+        image->SetMaterial(std::move(copy));
+    } else {
+        image->SetMaterial(nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace plume {
 class Camera;
 class CUIForm;
 class Graphic;
+class Material;
 class SpriteImage;
 class Template;
 
@@ -35,6 +37,12 @@ inline constexpr int c_formBaseHeight = 640;
 inline constexpr float c_floatEqualPrecision = 0.001F;
 /// What `SetImageGrey` tints with.
 inline constexpr Color s_Color_Grey{80.0F / 255, 80.0F / 255, 80.0F / 255, 1};
+/// The numbers of a material by which a mask above a graphic clips it, in this order.
+inline constexpr std::array<std::string_view, 6> s_materianlParsKey{
+    "_StencilComp",      "_Stencil",         "_StencilOp",
+    "_StencilWriteMask", "_StencilReadMask", "_ColorMask"};
+/// The shader of a plain sprite, whose material an image need not copy.
+inline constexpr std::string_view s_ui_defaultShaderName = "Sprites/Default";
 
 /// The camera's screen point of a world point; with none, the world point's x and y.
 Vec2 WorldToScreenPoint(const Camera* camera, Vec3 worldPoint);
@@ -97,8 +105,15 @@ void ResetUIScale(const Ref<Node>& target);
 /// Switches each direct child.
 void ActiveChilds(const Ref<Node>& fatherRoot, bool isActive);
 
-/// The image shows the sprite of the template's root image; none for no template.
-void SetImageSprite(const Ref<SpriteImage>& image, const Template* prefab);
+/// The material's mask numbers, in the order of `s_materianlParsKey`.
+std::array<float, 6> GetMaterailMaskPars(const Material& tarMat);
+void SetMaterailMaskPars(const std::array<float, 6>& pars, Material& tarMat);
+
+/// The image shows the sprite of the template's root image; none for no template. With
+/// `isShowSpecMatrial` it also takes a copy of that image's material, keeping its own mask
+/// numbers, unless the material is a plain sprite's; then it has none.
+void SetImageSprite(const Ref<SpriteImage>& image, const Template* prefab,
+                    bool isShowSpecMatrial = false);
 /// Tints the graphic grey, or back to the colour given.
 void SetImageGrey(const Ref<Graphic>& graphic, bool isSetGrey, Color defaultColor = kWhite);
 /// Always (0, 0).

@@ -13,6 +13,7 @@
 
 #include "engine/content/bundle_file.h"
 #include "engine/core/files.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "framework/log_capture.h"
 #include "framework/shell/game_utility.h"
@@ -22,6 +23,7 @@
 #include "resources/assets/bundle_task.h"
 #include "resources/assets/resource_context.h"
 #include "resources/assets/ui_resources.h"
+#include "resources/resource_components.h"
 #include "support/loopback.h"
 #include "support/test_engine.h"
 
@@ -367,6 +369,27 @@ TEST_F(BundleTest, TheAppsOwnFolderServesBundlesAtOnce) {
     EXPECT_EQ(form->bundle->dependencyList.size(), 1U);
     EXPECT_EQ(server.Hits("d3b06001"), 0);
     GameDataMgr::DestroyInstance();
+}
+
+TEST_F(BundleTest, TheBookPreloadFetchesWhatItsPreviewListsAndThenCountsAsCollected) {
+    RegisterResourceComponents(ComponentRegistry::Instance());
+    constexpr std::string_view kPreview = "assets/bundle/bookpreview.prefab";
+    const std::string previewBundle = Bundle(
+        {{std::string(kPreview),
+          R"({ "components": { "AbBookRes": { "objs": ["assets/bundle/common/readme.txt"] } } })"}});
+    items.push_back(Item("assets/bundle/bookpreview.ab", "b00c0001", previewBundle,
+                         {std::string(kPreview)}, {}));
+    server.Put("b00c0001", previewBundle);
+    ASSERT_EQ(FetchConfig(), true);
+
+    AbUISystem& ui = ABSystem::ui();
+    ui.PreLoadBookBanner();
+    EXPECT_FALSE(ui.IsPreLoadDone()) << "not collected before the preview has come";
+    RunUntil([&] { return ui.IsPreLoadDone(); });
+    EXPECT_TRUE(ui.mCollectLoaded);
+    ASSERT_EQ(ui.m_preLoadData.size(), 2U) << "the preview and the one name that it lists";
+    EXPECT_EQ(log.Count("res count:1:b00c0001,resVer="), 1)
+        << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(BundleTest, AtMostFourBundleFilesLoadAtOnce) {

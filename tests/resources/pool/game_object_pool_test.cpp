@@ -8,6 +8,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "resources/assets/asset_system.h"
@@ -41,9 +43,13 @@ class GameObjectPoolTest : public ::testing::Test {
 protected:
     GameObjectPoolTest() {
         ComponentRegistry::Instance().Add<PoolListener>("PoolListener");
+        RegisterRenderComponents(ComponentRegistry::Instance());
         MountFiles({{"templates/Effects/Coin.json", R"({
             "rotation": [0, 0, 90], "scale": [2, 2, 2],
-            "children": [ { "name": "Spark", "components": { "PoolListener": {} } } ] })"}});
+            "children": [ { "name": "Spark", "components": { "PoolListener": {} } },
+                          { "name": "Glow", "active": false, "scale": [3, 3, 3], "components": {
+                              "ParticleSystem": { "playOnAwake": false, "emissionEnabled": false,
+                                                  "startSize": 0.5 } } } ] })"}});
         Node::Create("ABSystem")->AddComponent<AB::ABSystem>();
         CGameObjectPool::CreateInstance();
     }
@@ -177,6 +183,22 @@ TEST_F(GameObjectPoolTest, KeepsOneComponentAnInstanceWhateverIsAskedFor) {
     EXPECT_FALSE(Pool().GetCachedComponent<PoolListener>(coin))
         << "the kept Other is no PoolListener";
     EXPECT_EQ(coin->GetCachedPalliumByType<PoolListener>(false), &Listener(coin));
+}
+
+TEST_F(GameObjectPoolTest, KnowsTheParticlesOfAnInstanceAsTheyWereMadeAndPlaysThemAll) {
+    const auto coin = Pool().GetGameObject(kCoin, enResourceType::UIPrefab);
+    ASSERT_EQ(coin->Particles.size(), 1U) << "inactive ones count";
+    ASSERT_EQ(coin->ParticleInitStates.size(), 1U);
+    const CPooledGameObject::ParticleInitState& made = coin->ParticleInitStates[0];
+    EXPECT_FALSE(made.EmmitState);
+    EXPECT_EQ(made.StartSize.max, 0.5F);
+    EXPECT_EQ(made.LocalScale, Vec3(3));
+    EXPECT_EQ(made.Trans.Get(), &coin->Particles[0]->GetNode());
+
+    coin->PlayAllParticles();
+    EXPECT_TRUE(coin->Particles[0]->IsPlaying());
+    coin->StopAllParticles();
+    EXPECT_FALSE(coin->Particles[0]->IsEmitting());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/event_dispatcher.h"
+#include "screens/shop/offer_screen.h"
 #include "menu_world.h"
 
 namespace plume {
@@ -186,7 +187,9 @@ TEST(MainMenu, ANewDayGreetsAReturningPlayerWithTheOfferAndTheChestsWaitForIt) {
     Prefs::SetInt("user_login_day", TodayOfYear() == 1 ? 2 : TodayOfYear() - 1);
     world.OpenMenu();
     world.Run(1);
-    EXPECT_TRUE(world.IsOpen(UIFormName::Canvas_SpecialOffer1));
+    auto* offer = world.Forms().GetForm<SpecChriOfferFromCtrl>(UIFormName::Canvas_SpecialOffer1);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->remask2, "auto_pop");
     EXPECT_EQ(Prefs::GetInt("IS_OLD_USER"), 1);
     EXPECT_FALSE(world.IsOpen(UIFormName::Canvas_MainBoxOpenAuto)) << "the chest waits";
     world.Forms().CloseForm(UIFormName::Canvas_SpecialOffer1);

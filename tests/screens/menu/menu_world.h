@@ -30,10 +30,8 @@ inline std::string StandIn(std::string_view extra = "") {
 class MenuWorld : public ShopWorld {
 public:
     explicit MenuWorld(IVec2 screen = {750, 1334}) : ShopWorld(screen) {
-        for (const std::string_view path :
-             {UIFormName::Canvas_Touch, UIFormName::Canvas_MoreLives,
-              UIFormName::Canvas_SpecialOffer1, UIFormName::Canvas_SpecialOffer2,
-              UIFormName::Canvas_SettingForm}) {
+        for (const std::string_view path : {UIFormName::Canvas_Touch, UIFormName::Canvas_MoreLives,
+                                            UIFormName::Canvas_SettingForm}) {
             MountFiles({{"templates/" + std::string(path) + ".json", StandIn()}});
         }
         LoadTables();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/animator.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite_image.h"
 #include "engine/render/graphics_context.h"
@@ -81,11 +83,19 @@ TEST_F(ToastTest, AToastGoesOneSecondAfterItsTime) {
     ToastMgr::Instance().ShowMessage("Success", 1.5F);
     world.Frame();
     const Ref<ToastItem> item = Toast(0).GetComponent<ToastItem>();
+    const Ref<Animator> animator = Toast(0).GetComponent<Animator>();
+    const Ref<CanvasGroup> group = Toast(0).GetComponent<CanvasGroup>();
+    ASSERT_TRUE(animator && group);
     EXPECT_TRUE(item->IsShowing());
-    Wait(1550ms);
+    EXPECT_TRUE(animator->GetBool("show"));
+    Wait(300ms);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "fully in";
+    Wait(1250ms);
     EXPECT_FALSE(item->IsShowing()) << "hiding";
+    EXPECT_FALSE(animator->GetBool("show"));
     Wait(850ms);
     EXPECT_EQ(ToastCount(), 1);
+    EXPECT_LT(group->alpha, 0.05F) << "faded out before it goes";
     Wait(200ms);
     EXPECT_EQ(ToastCount(), 0);
     EXPECT_NE(Toasts(), nullptr) << "the form stays open, empty";
