@@ -13,8 +13,13 @@ constexpr RenderQuality kQualityLevels[] = {
 
 class Hasher {
 public:
+    /// A pointer is its address: the identity of what it points to.
     template <class T>
-    void Add(const T& value) {
+    void Add(const T* pointer) {
+        Add(reinterpret_cast<std::uintptr_t>(pointer));
+    }
+    template <class T>
+    requires(!std::is_pointer_v<T>) void Add(const T& value) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
         for (const unsigned char byte : bytes) m_hash = (m_hash ^ byte) * 0x100000001B3ULL;

@@ -37,6 +37,11 @@ namespace render_detail {
 inline std::uint32_t g_currentEpoch = 0;
 inline std::uint32_t g_nextEpoch = 1;
 
+/// A byte offset into the bound buffer, as OpenGL takes one: in the place of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 inline constexpr int kInstanceFloats = 21;
 
 /// False only if the box lies wholly outside one side of the view.
