@@ -72,6 +72,15 @@ struct LostLevel {
         EXPECT_FALSE(game.IsOpen(screen));
         EXPECT_TRUE(game.IsOpen(PlayedGame::kLevel)) << "the level starts again";
     }
+    /// Whether the game asked the host for a rewarded advertisement since the host was last
+    /// asked.
+    bool AdShown() {
+        const nlohmann::json calls = game.Ask("host")["calls"];
+        for (const nlohmann::json& call : calls) {
+            if (call["method"] == "showRewardAD") return true;
+        }
+        return false;
+    }
     std::string Clock() {
         return game.Ask(
             fmt::format("node {} Bg/TopBg/TimeBg/TimeText", PlayedGame::kLevel))["text"];
@@ -86,8 +95,17 @@ TEST(LossStory, TimeUpGoesOnByAdvertisementAndCoinsOrIsGivenUp) {
     level.game.Ask("wait 1000");
     EXPECT_EQ(level.Clock(), "00:00");
 
+    // An advertisement closed before its end gives nothing; one watched to the end goes on.
+    level.game.Ask("answer ads skip");
     level.game.Ask(fmt::format("tap {} Bg/AddTimeAB", kTimeUp));
     level.game.Ask("wait 2000");
+    EXPECT_TRUE(level.game.IsOpen(kTimeUp));
+    EXPECT_EQ(level.Clock(), "00:00");
+    level.game.Ask("answer ads reward");
+    level.game.Ask("host");
+    level.game.Ask(fmt::format("tap {} Bg/AddTimeAB", kTimeUp));
+    level.game.Ask("wait 2000");
+    EXPECT_TRUE(level.AdShown());
     EXPECT_FALSE(level.game.IsOpen(kTimeUp));
     EXPECT_EQ(level.Clock(), "01:59") << "two minutes more, running";
     EXPECT_EQ(level.Pref("GoldNumber"), 150) << "the advertisement paid for it";
@@ -118,8 +136,10 @@ TEST(LossStory, AFullRowGoesOnByAdvertisementAndCoinsOrIsGivenUp) {
     level.FillRow();
     ASSERT_TRUE(level.game.IsOpen(kOutOfBox));
 
+    level.game.Ask("host");
     level.game.Ask(fmt::format("tap {} Bg/ContinueAB", kOutOfBox));
     level.game.Ask("wait 2500");
+    EXPECT_TRUE(level.AdShown());
     EXPECT_FALSE(level.game.IsOpen(kOutOfBox));
     const std::size_t afterAd = level.game.Ask("board")["row"].size();
     EXPECT_LT(afterAd, 7U) << "items went back into the box";
