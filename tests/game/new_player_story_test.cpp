@@ -1,5 +1,5 @@
 // A new player's first levels, from the first start, by real taps: the tutorial, the boosters
-// that unlock on the way, and the first level chest opened on the main menu.
+// that unlock on the way, and the first star chest and level chest opened on the main menu.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,26 @@ void AcceptUnlock(PlayedGame& game, std::string_view text, std::string_view stoc
     EXPECT_EQ(game.Ask(fmt::format("pref {}", stock))["value"], 3);
 }
 
-TEST(NewPlayerStory, TheFirstLevelsUnlockTwoBoostersAndTheFirstLevelChestIsClaimed) {
+/// The progress text under one of the menu's chests: "LevleRewardBg" or "StarRewardBg".
+std::string TagText(PlayedGame& game, std::string_view chest) {
+    return game.Ask(fmt::format("node {} Bg/Home/{}/TagText", PlayedGame::kMenu, chest))["text"];
+}
+
+/// Waits for the menu's chest to open, checks which one it is by its sprite, opens it by a tap,
+/// claims it by its OK, and answers the coins the player then has.
+int ClaimChest(PlayedGame& game, std::string_view sprite) {
+    game.Ask(fmt::format("until {} 8000", kChest));
+    EXPECT_EQ(game.Ask(fmt::format("node {} Bg/box", kChest))["sprite"], sprite);
+    game.Ask("wait 1000");
+    game.Ask(fmt::format("tap {} Bg/Btn", kChest));
+    game.Ask("wait 2500");
+    game.Ask(fmt::format("tap {} AnimRoot/OkBtn", kChest));
+    game.Ask("wait 4000");
+    const nlohmann::json coins = game.Ask("pref GoldNumber")["value"];
+    return coins.is_null() ? 0 : coins.get<int>();
+}
+
+TEST(NewPlayerStory, TheFirstLevelsUnlockTwoBoostersAndTheFirstChestsAreClaimed) {
     PlayedGame game;
     game.StartLevel();
     EXPECT_EQ(game.Ask("pref gameLevel")["value"], 1) << "a first start";
@@ -54,23 +73,23 @@ TEST(NewPlayerStory, TheFirstLevelsUnlockTwoBoostersAndTheFirstLevelChestIsClaim
     AcceptUnlock(game, "Undo puts the last item back in the box!", "RevokeNumber");
     EXPECT_EQ(game.Ask("pref RetractBtnLock")["value"], 1);
 
-    // Level 5 won, the menu opens the chest of five levels; a tap opens it and OK claims it.
+    // Level 5 won, the menu opens the chest of the stars gathered so far, and then the chest of
+    // five levels; each opens to a tap and is claimed by its OK.
     WinAndGoOn(game, "HomeBtn");
     EXPECT_EQ(game.Ask("pref gameLevel")["value"], 6);
-    game.Ask(fmt::format("until {} 8000", kChest));
-    game.Ask("wait 1000");
-    game.Ask(fmt::format("tap {} Bg/Btn", kChest));
-    game.Ask("wait 2500");
-    game.Ask(fmt::format("tap {} AnimRoot/OkBtn", kChest));
-    game.Ask("wait 4000");
-
-    const int coins = game.Ask("pref GoldNumber")["value"];
-    EXPECT_GT(coins, 0) << "a chest always holds coins";
+    const int starCoins = ClaimChest(game, "star_chest");
+    EXPECT_GT(starCoins, 0) << "a chest always holds coins";
+    EXPECT_EQ(TagText(game, "StarRewardBg"), "0/35") << "the next star chest's target";
+    EXPECT_EQ(TagText(game, "LevleRewardBg"), "5/5");
+    const int levelCoins = ClaimChest(game, "level_chest") - starCoins;
+    EXPECT_GT(levelCoins, 0);
+    EXPECT_EQ(TagText(game, "LevleRewardBg"), "5/10") << "the next level chest's target";
+    EXPECT_FALSE(game.IsOpen(kChest));
     EXPECT_EQ(game.Ask(fmt::format("node {} Tab/Top/GoldeBg/Text", PlayedGame::kMenu))["text"],
-              std::to_string(coins));
+              std::to_string(starCoins + levelCoins));
     const int hints = game.Ask("pref TipsNumber")["value"];
     const int undos = game.Ask("pref RevokeNumber")["value"];
-    EXPECT_GE(hints + undos, 6) << "the boosters of the unlocks are all still there";
+    EXPECT_GT(hints + undos, 6) << "the unlocks' boosters and the chests' on top";
     EXPECT_GT(game.Ask("pref StarNumber")["value"].get<int>(), 0) << "every win paid its stars";
 }
 
