@@ -107,6 +107,15 @@ Image Renderer::DrawScreen() {
     return image;
 }
 
+Image Renderer::DrawCamera(const Camera& camera, IVec2 size) {
+    if (!m_context) throw DataError("There is no graphics context to draw a picture with.");
+    m_context->MakeCurrent();
+    const std::shared_ptr<Texture> target = Texture::MakeRenderTarget(size);
+    Image image = m_gpu->DrawCameraInto(camera, *target, m_quality, m_statistics);
+    m_drawnSignature.reset();
+    return image;
+}
+
 std::uint64_t Renderer::SceneSignature() const {
     Hasher hash;
     hash.Add(m_context->DrawableSize());

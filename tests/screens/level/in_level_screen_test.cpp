@@ -19,12 +19,14 @@
 #include "framework/core/game_flags.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/events/key_name.h"
+#include "framework/events/notification.h"
 #include "framework/timers/timer_manager.h"
 #include "resources/audio/audio_manager.h"
 #include "ui/forms/form_names.h"
 #include "ui/ui_widget_components.h"
 #include "ui/ui_world.h"
 #include "gameplay/board/board_components.h"
+#include "gameplay/board/booster_button_view.h"
 #include "gameplay/board/level_builder.h"
 #include "gameplay/board/loss_banner.h"
 #include "gameplay/board/slot_row.h"
@@ -345,6 +347,36 @@ TEST(InLevelBoosters, TheHintTakesTheClickLockEvenWhileLocked) {
     screen.TipsBtnOnclicke(kTap);
     EXPECT_EQ(world.Played(AudioTones::button_click), 1);
     EXPECT_EQ(PlayerDataManger::Instance().TipsNumber(), 1);
+}
+
+TEST(InLevelBoosters, TheDaysFreeShuffleGoesBeforeTheStock) {
+    LevelWorld world;
+    TouchUIForm& screen = world.Open();
+    PlayerDataManger& data = PlayerDataManger::Instance();
+    Prefs::SetInt(KeyName::OutOfOrderBtnLock, 1);
+    data.OutOfOrderNumber(1);
+    Prefs::SetInt("is_random_free", 1);
+    int shuffles = 0;
+    EventDispatcher::AddMessageListener(
+        KeyName::OutOfOrderFeatures, {kNoOwner, [&shuffles](const Notification&) { ++shuffles; }});
+
+    screen.OutOfOrderBtnOnclicke(kTap);
+    EXPECT_EQ(shuffles, 1);
+    EXPECT_EQ(data.OutOfOrderNumber(), 1) << "the free one was spent";
+    EXPECT_FALSE(TouchDownItem::IsOutOfFree());
+    screen.OutOfOrderBtnOnclicke(kTap);
+    EXPECT_EQ(shuffles, 1) << "cooling down";
+
+    world.Seconds(2.1);
+    screen.OutOfOrderBtnOnclicke(kTap);
+    EXPECT_EQ(shuffles, 2);
+    EXPECT_EQ(data.OutOfOrderNumber(), 0);
+
+    world.Seconds(2.1);
+    screen.OutOfOrderBtnOnclicke(kTap);
+    world.Frame();
+    EXPECT_EQ(shuffles, 2);
+    EXPECT_EQ(FakePurchase::offered, std::vector<int>{4}) << "none left: the purchase popup";
 }
 
 TEST(InLevelUnlock, TheStarterStockLandsOnItsButtonAndSurvivesAKill) {
