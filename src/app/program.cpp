@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/arguments.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -35,22 +36,13 @@ std::filesystem::path FromEnvironment(const char* variable, const char* fallback
 
 ProgramOptions ParseProgramOptions(std::span<const char* const> arguments) {
     ProgramOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const auto value = [&]() -> std::string_view {
-            if (i + 1 >= arguments.size()) {
-                throw DataError(fmt::format("the option {} needs a value", argument));
-            }
-            return arguments[++i];
-        };
+    ArgumentReader reader(arguments);
+    while (const std::optional<std::string_view> argument = reader.Next()) {
         if (argument == "--set") {
-            const std::string_view assignment = value();
-            if (assignment.find('=') == std::string_view::npos) {
-                throw DataError(fmt::format("--set takes key=value, not {}", assignment));
-            }
-            options.settings.emplace_back(assignment);
+            auto [key, value] = reader.Assignment();
+            options.settings.push_back(fmt::format("{}={}", key, value));
         } else if (argument == "--frames") {
-            const std::string_view count = value();
+            const std::string_view count = reader.Value();
             const std::optional<int> frames = ParseInt(count);
             if (!frames || *frames < 0) {
                 throw DataError(fmt::format("--frames takes a number of frames, not {}", count));
@@ -61,7 +53,7 @@ ProgramOptions ParseProgramOptions(std::span<const char* const> arguments) {
         } else if (argument == "--version") {
             options.version = true;
         } else {
-            throw DataError(fmt::format("unknown option {}", argument));
+            throw DataError(fmt::format("unknown option {}", *argument));
         }
     }
     return options;

@@ -42,7 +42,7 @@ float Range(float min, float max) {
 std::filesystem::path FindDataFolder() {
     const std::filesystem::path prefix = ProgramFolder().parent_path();
     // A build keeps the data beside the program's folder; an installed game under share.
-    const std::filesystem::path beside = prefix / "data";
+    std::filesystem::path beside = prefix / "data";
     std::error_code error;
     if (std::filesystem::is_directory(beside, error)) return beside;
     return prefix / "share" / "plume" / "data";

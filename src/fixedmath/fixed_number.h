@@ -155,6 +155,8 @@ public:
 
     /// Comparisons take two `FixedNumber`s, so that no float slips into one.
     friend constexpr bool operator==(FixedNumber, FixedNumber) = default;
+    // The check misreads the defaulted ordering's comparison with zero as a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend constexpr std::strong_ordering operator<=>(FixedNumber, FixedNumber) = default;
 
     /// The magnitude; the smallest raw value stays itself.

@@ -32,6 +32,10 @@ constexpr std::array<int, AcosLookupTable::COUNT + 1> AcosLookupTable::table =
     });
 
 constexpr std::array<int, Atan2LookupTable::COUNT> Atan2LookupTable::table =
-    Tabulate<COUNT>([](int i) { return detail::Atan2(i / DIM, i % DIM); });
+    Tabulate<COUNT>([](int i) {
+        const int row = i / DIM;
+        const int column = i % DIM;
+        return detail::Atan2(row, column);
+    });
 
 }  // namespace plume::GameLogic

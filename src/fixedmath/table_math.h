@@ -94,7 +94,12 @@ constexpr double Sqrt(double x) {
 
 /// Halves away from zero.
 constexpr std::int64_t Round(double x) {
-    return x < 0 ? -static_cast<std::int64_t>(-x + 0.5) : static_cast<std::int64_t>(x + 0.5);
+    // The fraction is compared rather than 0.5 added, which would carry 0.49999999999999994 up.
+    const auto whole = static_cast<std::int64_t>(x);
+    const double fraction = x - static_cast<double>(whole);
+    if (fraction >= 0.5) return whole + 1;
+    if (fraction <= -0.5) return whole - 1;
+    return whole;
 }
 
 }  // namespace plume::GameLogic::detail

@@ -30,6 +30,7 @@ void RestartProgram() {
         return;
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     LogInfo("the game starts again");

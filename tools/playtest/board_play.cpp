@@ -152,7 +152,10 @@ PickOutcome PickKind(PlaytestDriver& driver, int kind) {
 }
 
 WinOutcome WinLevel(PlaytestDriver& driver) {
-    if (!ReadBoard()) throw CommandError("no level is on the board");
+    const std::optional<BoardView> first = ReadBoard();
+    if (!first || (first->items.empty() && first->row.empty())) {
+        throw CommandError("no level is being played");
+    }
     const double start = Time::GameTime();
     const auto since = [](double moment) { return (Time::GameTime() - moment) * 1000; };
     WinOutcome outcome;

@@ -12,6 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/screen_rect.h"
 #include "engine/canvas/sprite_image.h"
+#include "engine/core/arguments.h"
 #include "engine/core/clock.h"
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
@@ -68,37 +69,22 @@ double NumberArgument(std::string_view& rest, std::string_view what) {
     return *number;
 }
 
-std::pair<std::string, std::string> SplitAssignment(std::string_view assignment,
-                                                    std::string_view option) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos || equals == 0) {
-        throw DataError(fmt::format("{} takes KEY=VALUE, not {}", option, assignment));
-    }
-    return {std::string(assignment.substr(0, equals)), std::string(assignment.substr(equals + 1))};
-}
-
 }  // namespace
 
 PlaytestOptions ParsePlaytestOptions(std::span<const char* const> arguments) {
     PlaytestOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const auto value = [&]() -> std::string_view {
-            if (i + 1 >= arguments.size()) {
-                throw DataError(fmt::format("the option {} needs a value", argument));
-            }
-            return arguments[++i];
-        };
+    ArgumentReader reader(arguments);
+    while (const std::optional<std::string_view> argument = reader.Next()) {
         if (argument == "--data-dir") {
-            options.dataDir = std::filesystem::path(value());
+            options.dataDir = std::filesystem::path(reader.Value());
         } else if (argument == "--seed") {
-            const std::string_view text = value();
+            const std::string_view text = reader.Value();
             const std::optional<std::int64_t> seed = ParseInt64(text);
             if (!seed || *seed < 0)
                 throw DataError(fmt::format("--seed takes a number, not {}", text));
             options.seed = static_cast<std::uint64_t>(*seed);
         } else if (argument == "--screen") {
-            const std::string_view text = value();
+            const std::string_view text = reader.Value();
             const std::vector<std::string_view> sides = Split(text, 'x');
             const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
             const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
@@ -108,25 +94,24 @@ PlaytestOptions ParsePlaytestOptions(std::span<const char* const> arguments) {
             options.settings.push_back(fmt::format("screen.width={}", *width));
             options.settings.push_back(fmt::format("screen.height={}", *height));
         } else if (argument == "--now") {
-            const std::string_view text = value();
+            const std::string_view text = reader.Value();
             const std::optional<std::int64_t> now = ParseInt64(text);
             if (!now) throw DataError(fmt::format("--now takes Unix milliseconds, not {}", text));
             options.now = now;
         } else if (argument == "--set") {
-            const std::string_view assignment = value();
-            SplitAssignment(assignment, "--set");
-            options.settings.emplace_back(assignment);
+            auto [key, value] = reader.Assignment();
+            options.settings.push_back(fmt::format("{}={}", key, value));
         } else if (argument == "--pref") {
-            auto [key, text] = SplitAssignment(value(), "--pref");
+            auto [key, text] = reader.Assignment();
             const std::optional<int> number = ParseInt(text);
             if (!number) throw DataError(fmt::format("--pref {} takes a whole number", key));
             options.intPrefs.emplace_back(std::move(key), *number);
         } else if (argument == "--text-pref") {
-            options.textPrefs.push_back(SplitAssignment(value(), "--text-pref"));
-        } else if (!argument.starts_with("--") && !options.script) {
-            options.script = std::filesystem::path(argument);
+            options.textPrefs.push_back(reader.Assignment());
+        } else if (!argument->starts_with("--") && !options.script) {
+            options.script = std::filesystem::path(*argument);
         } else {
-            throw DataError(fmt::format("unknown option {}", argument));
+            throw DataError(fmt::format("unknown option {}", *argument));
         }
     }
     return options;

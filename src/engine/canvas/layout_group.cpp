@@ -37,9 +37,11 @@ Vec2 LayoutGroup::RectSize() const {
 }
 
 float LayoutGroup::AlignmentOnAxis(Axis axis) const {
+    // The alignments run left to right, then top to bottom, three a row.
     const int anchor = static_cast<int>(childAlignment);
-    return axis == Axis::Horizontal ? static_cast<float>(anchor % 3) * 0.5F
-                                    : static_cast<float>(anchor / 3) * 0.5F;
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    return static_cast<float>(axis == Axis::Horizontal ? column : row) * 0.5F;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float requiredSpace) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/canvas/sprite_field.h"
-#include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/fields.h"
@@ -49,9 +48,7 @@ void AddSlices(CanvasDrawList& list, const WorldPlane& plane, const Rect& place,
 
 }  // namespace
 
-WorldBar::WorldBar() : m_list(std::make_unique<CanvasDrawList>()) {}
-
-WorldBar::~WorldBar() = default;
+WorldBar::WorldBar() : WorldDrawing(Facing::Fixed) {}
 
 void WorldBar::SetFill(float fill) {
     fill = std::clamp(fill, 0.0F, 1.0F);
@@ -82,55 +79,12 @@ void WorldBar::SetFillLook(std::shared_ptr<const Sprite> sprite, const Color& co
     Changed();
 }
 
-void WorldBar::SetFacing(Facing facing) {
-    m_facing = facing;
-    Changed();
-}
-
-void WorldBar::SetSortingOrder(int order) {
-    m_sortingOrder = order;
-    Changed();
-}
-
-void WorldBar::SetCamera(Ref<Camera> camera) {
-    m_camera = std::move(camera);
-    Changed();
-}
-
-Camera* WorldBar::ViewCamera() const {
-    if (Camera* chosen = m_camera.Get()) return chosen;
-    return Camera::Main().Get();
-}
-
-void WorldBar::Enabled() {
-    m_list->SetVisible(true);
-    m_built.reset();
-}
-
-void WorldBar::Disabled() {
-    m_list->SetVisible(false);
-}
-
-void WorldBar::LateTick() {
-    Camera* camera = ViewCamera();
-    ChangeHash hash;
-    hash.Add(m_revision);
-    hash.AddPlacement(GetNode(), camera);
-    if (m_built == hash.Value()) return;
-    m_built = hash.Value();
-
-    m_list->Clear();
-    m_list->SetCamera(camera);
-    m_list->SetSortingOrder(m_sortingOrder);
-    if (!camera) return;
-    m_list->SetVisible(MaskOf(GetNode().Layer()) & camera->cullingMask);
-    const WorldPlane plane(GetNode(), *camera, m_facing);
-    if (!plane.InView()) return;
+void WorldBar::Draw(CanvasDrawList& list, const WorldPlane& plane) {
     const Rect track{-m_size * 0.5F, m_size};
-    AddSlices(*m_list, plane, track, m_trackSprite.get(), PackColor(m_trackColor));
+    AddSlices(list, plane, track, m_trackSprite.get(), PackColor(m_trackColor));
     const Vec2 inner = glm::max(m_size - 2 * m_inset, Vec2(0));
     const Rect fill{track.min + m_inset, {inner.x * m_fill, inner.y}};
-    AddSlices(*m_list, plane, fill, m_fillSprite.get(), PackColor(m_fillColor));
+    AddSlices(list, plane, fill, m_fillSprite.get(), PackColor(m_fillColor));
 }
 
 void WorldBar::Describe(Fields& fields) {
@@ -141,10 +95,7 @@ void WorldBar::Describe(Fields& fields) {
     fields.Add("trackColor", m_trackColor);
     fields.Add("fillSprite", m_fillSprite);
     fields.Add("fillColor", m_fillColor);
-    fields.AddEnum("facing", m_facing, {"Camera", "Fixed"});
-    fields.Add("sortingOrder", m_sortingOrder);
-    fields.Add("camera", m_camera);
-    Changed();
+    DescribeShared(fields);
 }
 
 }  // namespace plume

@@ -1,7 +1,6 @@
 #include "engine/canvas/world_label.h"
 
 #include "engine/canvas/canvas_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
@@ -17,12 +16,10 @@ constexpr float kUnbounded = 1e5F;
 
 }  // namespace
 
-WorldLabel::WorldLabel() : m_list(std::make_unique<CanvasDrawList>()) {
+WorldLabel::WorldLabel() : WorldDrawing(Facing::Camera) {
     m_style.wrap = false;
     m_style.size = 1;
 }
-
-WorldLabel::~WorldLabel() = default;
 
 void WorldLabel::SetText(std::string_view text) {
     if (text == m_text) return;
@@ -56,26 +53,6 @@ void WorldLabel::SetPivot(Vec2 pivot) {
     Changed();
 }
 
-void WorldLabel::SetFacing(Facing facing) {
-    m_facing = facing;
-    Changed();
-}
-
-void WorldLabel::SetSortingOrder(int order) {
-    m_sortingOrder = order;
-    Changed();
-}
-
-void WorldLabel::SetCamera(Ref<Camera> camera) {
-    m_camera = std::move(camera);
-    Changed();
-}
-
-Camera* WorldLabel::ViewCamera() const {
-    if (Camera* chosen = m_camera.Get()) return chosen;
-    return Camera::Main().Get();
-}
-
 std::shared_ptr<const TextLayout> WorldLabel::Layout(float pixelsPerUnit) const {
     Typesetter& typesetter = Typesetter::Instance();
     // Measured alone, then set in a box of its own size, so that alignment has a box to work in.
@@ -89,32 +66,13 @@ Vec2 WorldLabel::Size() const {
            m_style.outlineWidth * 2;
 }
 
-void WorldLabel::Enabled() {
-    m_list->SetVisible(true);
-    m_built.reset();
-}
-
-void WorldLabel::Disabled() {
-    m_list->SetVisible(false);
-}
-
-void WorldLabel::LateTick() {
-    Camera* camera = ViewCamera();
-    ChangeHash hash;
-    hash.Add(m_revision);
-    hash.AddPlacement(GetNode(), camera);
+void WorldLabel::AddDependencies(ChangeHash& hash) const {
     if (const Renderer* renderer = Renderer::Existing()) hash.Add(renderer->SurfaceScale());
     hash.Add(static_cast<std::uint64_t>(Typesetter::Instance().Atlas().Generation()));
-    if (m_built == hash.Value()) return;
-    m_built = hash.Value();
+}
 
-    m_list->Clear();
-    m_list->SetCamera(camera);
-    m_list->SetSortingOrder(m_sortingOrder);
-    if (!camera || m_text.empty()) return;
-    m_list->SetVisible(MaskOf(GetNode().Layer()) & camera->cullingMask);
-    const WorldPlane plane(GetNode(), *camera, m_facing);
-    if (!plane.InView() || plane.PixelsPerUnit() <= 0) return;
+void WorldLabel::Draw(CanvasDrawList& list, const WorldPlane& plane) {
+    if (plane.PixelsPerUnit() <= 0) return;
     const Renderer* renderer = Renderer::Existing();
     const float density = plane.PixelsPerUnit() * (renderer ? renderer->SurfaceScale() : 1);
     const std::shared_ptr<const TextLayout> layout = Layout(density);
@@ -125,7 +83,7 @@ void WorldLabel::LateTick() {
     for (const GlyphQuad& quad : layout->quads) {
         if (quad.page != page) {
             page = quad.page;
-            m_list->SetTexture(system.GlyphPage(quad.page));
+            list.SetTexture(system.GlyphPage(quad.page));
         }
         Color color = m_color;
         if (quad.outline) {
@@ -133,7 +91,7 @@ void WorldLabel::LateTick() {
         } else if (quad.color) {
             color = quad.color->WithAlpha(quad.color->a * m_color.a);
         }
-        plane.AddRect(*m_list, {corner + quad.place.min, quad.place.size}, quad.uvLowerLeft,
+        plane.AddRect(list, {corner + quad.place.min, quad.place.size}, quad.uvLowerLeft,
                       quad.uvUpperRight, PackColor(color));
     }
 }
@@ -146,10 +104,7 @@ void WorldLabel::Describe(Fields& fields) {
     fields.Add("outlineWidth", m_style.outlineWidth);
     fields.Add("bold", m_style.bold);
     fields.Add("pivot", m_pivot);
-    fields.AddEnum("facing", m_facing, {"Camera", "Fixed"});
-    fields.Add("sortingOrder", m_sortingOrder);
-    fields.Add("camera", m_camera);
-    Changed();
+    DescribeShared(fields);
 }
 
 }  // namespace plume

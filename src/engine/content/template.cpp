@@ -92,7 +92,7 @@ void Substitute(Json& json, const Json& values) {
             if (!value->is_string() && !value->is_number()) continue;
             const std::string shown =
                 value->is_string() ? value->get<std::string>() : value->dump();
-            replaced = ReplaceAll(replaced, "$" + name, shown);
+            replaced = ReplaceAll(replaced, fmt::format("${}", name), shown);
         }
         json = std::move(replaced);
     } else if (json.is_array()) {
@@ -220,7 +220,7 @@ private:
             if (!children->is_array()) Fail(here, "\"children\" is a list");
             for (Json& child : *children) {
                 const std::string childName = NameIn(child);
-                child = Expand(std::move(child), here + "/" + childName, using_);
+                child = Expand(std::move(child), fmt::format("{}/{}", here, childName), using_);
             }
         }
         return node;
@@ -272,7 +272,7 @@ private:
         for (const Json& child : children) {
             if (!child.is_object()) Fail(where, "a node is an object");
             const std::string name = NameIn(child);
-            const std::string here = where + "/" + name;
+            const std::string here = fmt::format("{}/{}", where, name);
             auto same = std::find_if(merged.begin(), merged.end(), [&](const Json& existing) {
                 return !name.empty() && NameIn(existing) == name;
             });

@@ -25,7 +25,7 @@ std::string_view TypeName(std::size_t index) {
 template <class Take>
 void VisitSettings(const Json& json, const std::string& prefix, Take&& take) {
     for (const auto& [name, value] : json.items()) {
-        const std::string key = prefix.empty() ? name : prefix + "." + name;
+        const std::string key = prefix.empty() ? name : fmt::format("{}.{}", prefix, name);
         if (value.is_object()) {
             VisitSettings(value, key, take);
         } else {

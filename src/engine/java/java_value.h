@@ -76,9 +76,10 @@ public:
 template <class T>
 JavaValue ToJava(T&& value) {
     using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::same_as<Plain, JavaValue>) {
+    if constexpr (std::same_as<Plain, JavaValue> || std::same_as<Plain, JavaBytes> ||
+                  std::same_as<Plain, JavaStrings>) {
         return std::forward<T>(value);
-    } else if constexpr (std::same_as<Plain, bool>) {
+    } else if constexpr (std::same_as<Plain, bool> || std::same_as<Plain, float>) {
         return value;
     } else if constexpr (std::integral<Plain>) {
         static_assert(std::is_signed_v<Plain>, "Java has no unsigned numbers");
@@ -87,16 +88,12 @@ JavaValue ToJava(T&& value) {
         } else {
             return static_cast<std::int64_t>(value);
         }
-    } else if constexpr (std::same_as<Plain, float>) {
-        return value;
     } else if constexpr (std::same_as<Plain, std::nullptr_t> || std::same_as<Plain, JavaNull>) {
         return JavaNull{};
     } else if constexpr (detail::IsOptionalText<Plain>::value) {
         return value ? JavaValue(*std::forward<T>(value)) : JavaValue(JavaNull{});
     } else if constexpr (std::convertible_to<T, std::string_view>) {
         return std::string(std::string_view(value));
-    } else if constexpr (std::same_as<Plain, JavaBytes> || std::same_as<Plain, JavaStrings>) {
-        return std::forward<T>(value);
     } else if constexpr (detail::kIsProxy<Plain>) {
         return value ? JavaValue(std::shared_ptr<JavaProxy>(std::forward<T>(value)))
                      : JavaValue(JavaNull{});

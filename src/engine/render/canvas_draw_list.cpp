@@ -1,6 +1,7 @@
 #include "engine/render/canvas_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/texture.h"
 
@@ -16,7 +17,7 @@ std::vector<CanvasDrawList*>& Living() {
 std::uint64_t g_nextSerial = 0;
 
 std::uint32_t PackPart(float part) {
-    return static_cast<std::uint32_t>(Clamp01(part) * 255 + 0.5F);
+    return static_cast<std::uint32_t>(std::lround(Clamp01(part) * 255));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/render/drawing_order.h"
 
-#include "engine/canvas/world_bar.h"
-#include "engine/canvas/world_label.h"
+#include "engine/canvas/world_drawing.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
@@ -17,10 +16,9 @@ std::optional<int> DrawingOrder(const Node& node) {
         if (const auto* particles = dynamic_cast<const ParticleSystem*>(&component)) {
             return particles->sortingOrder;
         }
-        if (const auto* label = dynamic_cast<const WorldLabel*>(&component)) {
-            return label->SortingOrder();
+        if (const auto* drawing = dynamic_cast<const WorldDrawing*>(&component)) {
+            return drawing->SortingOrder();
         }
-        if (const auto* bar = dynamic_cast<const WorldBar*>(&component)) return bar->SortingOrder();
     }
     return std::nullopt;
 }
@@ -34,10 +32,8 @@ bool SetDrawingOrder(Node& node, int order) {
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
             particles->sortingOrder = order;
             particles->orderFromCanvas = false;
-        } else if (auto* label = dynamic_cast<WorldLabel*>(&component)) {
-            label->SetSortingOrder(order);
-        } else if (auto* bar = dynamic_cast<WorldBar*>(&component)) {
-            bar->SetSortingOrder(order);
+        } else if (auto* drawing = dynamic_cast<WorldDrawing*>(&component)) {
+            drawing->SetSortingOrder(order);
         } else {
             continue;
         }

@@ -13,8 +13,13 @@ constexpr RenderQuality kQualityLevels[] = {
 
 class Hasher {
 public:
+    /// A pointer is its address: the identity of what it points to.
     template <class T>
-    void Add(const T& value) {
+    void Add(const T* pointer) {
+        Add(reinterpret_cast<std::uintptr_t>(pointer));
+    }
+    template <class T>
+    requires(!std::is_pointer_v<T>) void Add(const T& value) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
         for (const unsigned char byte : bytes) m_hash = (m_hash ^ byte) * 0x100000001B3ULL;
@@ -98,6 +103,15 @@ Image Renderer::DrawScreen() {
     m_gpu->Draw(size, Rect{{0, 0}, Vec2(size)}, m_quality, m_statistics);
     Image image = m_gpu->Read(size);
     // The surface's own frame has to be drawn again at its size.
+    m_drawnSignature.reset();
+    return image;
+}
+
+Image Renderer::DrawCamera(const Camera& camera, IVec2 size) {
+    if (!m_context) throw DataError("There is no graphics context to draw a picture with.");
+    m_context->MakeCurrent();
+    const std::shared_ptr<Texture> target = Texture::MakeRenderTarget(size);
+    Image image = m_gpu->DrawCameraInto(camera, *target, m_quality, m_statistics);
     m_drawnSignature.reset();
     return image;
 }

@@ -12,6 +12,8 @@
 
 namespace plume {
 
+class Camera;
+
 /// How edges are smoothed when the quality asks for it.
 enum class Smoothing {
     /// Several samples a pixel, as the graphics card offers.
@@ -81,6 +83,10 @@ public:
     /// the same scene always gives the same bytes. Without a window, attach
     /// `OpenOffscreenContext()` first. Throws `DataError` if there is no graphics context.
     Image DrawScreen();
+    /// Draws what the camera alone sees into a picture of `size`, once, as it would draw into a
+    /// render target of that size; the colour comes multiplied by alpha. Throws `DataError` if
+    /// there is no graphics context.
+    Image DrawCamera(const Camera& camera, IVec2 size);
 
     /// How many of the surface's pixels a screen pixel covers as the screen is fitted into it
     /// now: 1 without a surface. Text and pictures made for the screen look sharpest at it.

@@ -239,6 +239,20 @@ void Renderer::Gpu::DrawIntoTarget(const Camera& camera, const Lighting& lightin
     m_intoTexture = false;
 }
 
+Image Renderer::Gpu::DrawCameraInto(const Camera& camera, const Texture& target,
+                                    const RenderQuality& quality, Statistics& statistics) {
+    GatherPlacements();
+    const Lighting lighting = PrepareLighting(quality, statistics);
+    Upload(target);
+    const IVec2 size = target.Size();
+    m_passSize = size;
+    m_intoTexture = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Gpu()->framebuffer);
+    DrawCamera(camera, Rect{{0, 0}, Vec2(size)}, 1, lighting, false, statistics);
+    m_intoTexture = false;
+    return ReadFramebuffer(target.Gpu()->framebuffer, size);
+}
+
 void Renderer::Gpu::Draw(IVec2 size, Rect screen, const RenderQuality& quality,
                          Statistics& statistics) {
     const bool filterEdges = quality.antiAliasing > 1 && quality.smoothing == Smoothing::EdgeFilter;

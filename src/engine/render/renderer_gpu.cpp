@@ -96,10 +96,10 @@ const Mesh::GpuCopy& Renderer::Gpu::Upload(const Mesh& mesh) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kMeshVertexStride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kMeshVertexStride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+                          render_detail::BufferOffset(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kMeshVertexStride,
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
+                          render_detail::BufferOffset(6 * sizeof(float)));
     for (GLuint attribute = 3; attribute <= 8; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);

@@ -127,9 +127,9 @@ void Renderer::Gpu::PointInstances(std::size_t firstInstance) {
     const std::size_t base = firstInstance * kInstanceStride;
     for (GLuint row = 0; row < 3; ++row) {
         glVertexAttribPointer(3 + row, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                              reinterpret_cast<const void*>(base + row * 4 * sizeof(float)));
+                              render_detail::BufferOffset(base + row * 4 * sizeof(float)));
         glVertexAttribPointer(6 + row, 3, GL_FLOAT, GL_FALSE, kInstanceStride,
-                              reinterpret_cast<const void*>(base + (12 + row * 3) * sizeof(float)));
+                              render_detail::BufferOffset(base + (12 + row * 3) * sizeof(float)));
     }
 }
 
@@ -302,8 +302,8 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         PointInstances(first);
         glDrawElementsInstanced(
             GL_TRIANGLES, static_cast<GLsizei>(head.indexCount), copy.indexType,
-            reinterpret_cast<const void*>(static_cast<std::size_t>(head.firstIndex) *
-                                          static_cast<std::size_t>(copy.indexBytes)),
+            render_detail::BufferOffset(static_cast<std::size_t>(head.firstIndex) *
+                                        static_cast<std::size_t>(copy.indexBytes)),
             static_cast<GLsizei>(end - first));
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(head.indexCount / 3 * (end - first));
@@ -330,13 +330,13 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     }
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kVertex2DStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+                          render_detail::BufferOffset(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kVertex2DStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+                          render_detail::BufferOffset(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kVertex2DStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+                          render_detail::BufferOffset(offsetof(Vertex2D, color)));
 
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

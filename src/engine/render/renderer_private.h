@@ -37,6 +37,11 @@ namespace render_detail {
 inline std::uint32_t g_currentEpoch = 0;
 inline std::uint32_t g_nextEpoch = 1;
 
+/// A byte offset into the bound buffer, as OpenGL takes one: in the place of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 inline constexpr int kInstanceFloats = 21;
 
 /// False only if the box lies wholly outside one side of the view.
@@ -220,12 +225,24 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
         ResolveInto(framebuffer, size);
+        Image image = ReadFramebuffer(framebuffer, size);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        return image;
+    }
+
+    /// Draws the camera alone into `target`, a render target, and reads what it drew, rows from
+    /// the top.
+    Image DrawCameraInto(const Camera& camera, const Texture& target, const RenderQuality& quality,
+                         Statistics& statistics);
+
+private:
+    /// Reads the colour of `framebuffer`, rows from the top.
+    static Image ReadFramebuffer(GLuint framebuffer, IVec2 size) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         Image image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &color);
         // The graphics card counts rows from the bottom.
         const std::size_t row = static_cast<std::size_t>(size.x) * 4;
         for (int y = 0; y < size.y / 2; ++y) {
@@ -237,7 +254,6 @@ public:
         return image;
     }
 
-private:
     /// One draw of a part of a mesh with a material, for one renderer.
     struct Item {
         int sortingOrder = 0;

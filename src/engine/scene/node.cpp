@@ -97,7 +97,7 @@ bool Node::IsDoomed() const {
 std::string Node::Path() const {
     std::string path = m_name;
     for (const Node* node = m_parent; node && !node->m_isSceneRoot; node = node->m_parent) {
-        path = node->m_name + "/" + path;
+        path.insert(0, 1, '/').insert(0, node->m_name);
     }
     return path;
 }

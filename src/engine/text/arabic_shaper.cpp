@@ -38,8 +38,8 @@ std::string ShapeArabicForDisplay(std::string_view text) {
     const std::u16string source = ToUtf16(text);
     if (!HasArabic(source)) return std::string(text);
 
-    constexpr std::uint32_t kOptions =
-        U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_GROW_SHRINK | U_SHAPE_DIGITS_NOOP;
+    // Letting the length grow or shrink and leaving digits alone are the zero options.
+    constexpr std::uint32_t kOptions = U_SHAPE_LETTERS_SHAPE;
     const auto length = static_cast<int32_t>(source.size());
     std::u16string shaped(source.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;

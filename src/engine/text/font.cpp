@@ -28,8 +28,9 @@ constexpr float kBoldStrength = 1.0F / 48;
 // Sizes past this many pixels are no text that anybody reads.
 constexpr float kLargestPixels = 4096;
 
-constexpr FT_F26Dot6 To26Dot6(float pixels) {
-    return pixels > 0 ? static_cast<FT_F26Dot6>(std::min(pixels, kLargestPixels) * 64 + 0.5F) : 0;
+FT_F26Dot6 To26Dot6(float pixels) {
+    return pixels > 0 ? static_cast<FT_F26Dot6>(std::lround(std::min(pixels, kLargestPixels) * 64))
+                      : 0;
 }
 
 // FreeType's library lives as long as the last font that uses it.

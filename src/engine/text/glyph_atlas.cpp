@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -16,11 +17,12 @@ constexpr int kGap = 2;
 constexpr float kShelfSlack = 1.25F;
 
 // Larger glyphs would not fit a page, and rendering them only to find that out costs dearly.
-constexpr float kLargestPixelSize = AtlasPage::kSize * 3 / 4;
+constexpr float kLargestPixelSize = AtlasPage::kSize * 0.75F;
 
 std::uint16_t Quarters(float pixels) {
-    return pixels > 0 ? static_cast<std::uint16_t>(std::min(pixels, kLargestPixelSize) * 4 + 0.5F)
-                      : 0;
+    return pixels > 0
+               ? static_cast<std::uint16_t>(std::lround(std::min(pixels, kLargestPixelSize) * 4))
+               : 0;
 }
 
 }  // namespace

@@ -206,10 +206,10 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
         status = U_ZERO_ERROR;
         const bool weak = IsWeakScript(uscript_getScript(character, &status));
         const Font* font = nullptr;
-        if (previous && IsInvisible(character)) {
-            font = previous;
-        } else if (previous && (weak || SticksToPrevious(character)) &&
-                   previous->Covers(character)) {
+        const bool keepsPrevious =
+            previous && (IsInvisible(character) ||
+                         ((weak || SticksToPrevious(character)) && previous->Covers(character)));
+        if (keepsPrevious) {
             font = previous;
         } else {
             font = FirstCovering(chain, character);

@@ -9,6 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "framework/core/device.h"
 #include "framework/core/framework_log.h"
@@ -116,6 +118,11 @@ int GameUtility::CalculateThreadCount(enThreadCount count, int processors, int m
     int threads = std::max(1, cores / 2);
     if (memory <= 1024) threads = std::min(threads, 2);
     return std::min(threads, 6);
+}
+
+std::shared_ptr<Texture> GameUtility::Snapshoot(const Camera& camera, int w, int h) {
+    Image picture = Renderer::Instance().DrawCamera(camera, IVec2(w, h));
+    return std::make_shared<Texture>(picture.size, PixelFormat::Rgba8, std::move(picture.pixels));
 }
 
 }  // namespace plume

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 namespace plume {
 
+class Camera;
 class Node;
+class Texture;
 
 /// The app's paths and the thread that owns the game, fixed once before the first scene is
 /// loaded, and a few small helpers of the shell.
@@ -77,6 +80,10 @@ public:
     /// count as it is.
     static int CalculateThreadCount(enThreadCount count);
     static int CalculateThreadCount(enThreadCount count, int processors, int memoryMegabytes);
+
+    /// What the camera alone sees, drawn once into a new w x h texture that belongs to the
+    /// caller. Throws `DataError` without a graphics context.
+    static std::shared_ptr<Texture> Snapshoot(const Camera& camera, int w, int h);
 
 private:
     static inline std::string s_writablePath;

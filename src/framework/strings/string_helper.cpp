@@ -88,7 +88,7 @@ std::string BytesToString_FindFristZero(std::optional<std::string_view> bytes) {
 }
 
 std::string GetBase64Str(std::optional<std::string_view> data) {
-    const std::string text = data ? BytesToString(*data) : std::string();
+    std::string text = data ? BytesToString(*data) : std::string();
     try {
         if (!data) throw std::invalid_argument("there are no bytes");
         const std::optional<Bytes> decoded = DecodeBase64(text);

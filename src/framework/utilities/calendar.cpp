@@ -161,12 +161,11 @@ std::int64_t GetZeroBaseSecond(std::int64_t seconds) {
 
 std::string DateTimeFormatString(DateTime time, enDTFormate format) {
     const Fields fields = Split(time);
-    const std::string date = fmt::format("{:04}-{:02}-{:02}", static_cast<int>(fields.date.year()),
-                                         static_cast<unsigned>(fields.date.month()),
-                                         static_cast<unsigned>(fields.date.day()));
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", fields.time.hours().count(), fields.time.minutes().count(),
-                    fields.time.seconds().count());
+    std::string date = fmt::format("{:04}-{:02}-{:02}", static_cast<int>(fields.date.year()),
+                                   static_cast<unsigned>(fields.date.month()),
+                                   static_cast<unsigned>(fields.date.day()));
+    std::string clock = fmt::format("{:02}:{:02}:{:02}", fields.time.hours().count(),
+                                    fields.time.minutes().count(), fields.time.seconds().count());
     switch (format) {
         case enDTFormate::DATE:
             return date;

@@ -183,6 +183,20 @@ void PointCtrl::Arrive() {
     if (rotates) EventDispatcher::Dispatch(KeyName::SelfRotion, true);
 }
 
+void PointCtrl::DragChangeScale() {
+    const Ref<Node> holder = GetNode();
+    holder->SetLocalScale(Vec3(1));
+    Tweens::Scale(holder, kHeldScale, kHeldSeconds).OnComplete({holder, [holder] {
+                                                                    Tweens::Scale(holder, 1,
+                                                                                  kHeldSeconds);
+                                                                }});
+}
+
+void PointCtrl::InvokeStopRotion() {
+    CancelCalls({this, &PointCtrl::InvokeStopRotion});
+    if (const Ref<RigidBody> body = GetRigid()) body->SetFrozen(Freeze::All);
+}
+
 void PointCtrl::SelfRotion(const Notification* notification) {
     if (!hadUse || isRotating) return;
     if (notification && FindItem()) {

@@ -67,6 +67,12 @@ public:
     /// Whether a move is under way.
     bool IsMoving() const { return _tweener.IsActive(); }
 
+    /// The holder springs from 1 to 1.5 and back, 0.3 s each way. The board does not use it.
+    void DragChangeScale();
+    /// Drops a pending call of itself, then freezes the holder's body on every axis. The board
+    /// does not use it.
+    void InvokeStopRotion();
+
     /// Joins the row's spin; given a notification, first takes the row's scale and pose.
     void SelfRotion(const Notification* notification);
     void RotateAction(float value);

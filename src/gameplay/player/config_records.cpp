@@ -11,9 +11,6 @@ namespace plume {
 
 namespace {
 
-using JsonMembers::Read;
-using JsonMembers::Write;
-
 /// The 23 numbers of a reward row, in the order in which they are written.
 constexpr std::array<std::pair<std::string_view, std::int32_t RewardConfigDTO::*>, 23>
     kRewardFields{{
@@ -42,88 +39,90 @@ constexpr std::array<std::pair<std::string_view, std::int32_t RewardConfigDTO::*
         {"lifeLimit", &RewardConfigDTO::lifeLimit},
     }};
 
-template <class Record>
-void ReadList(const Json& json, std::string_view name, std::vector<Record>& records) {
-    // A list that is missing or null leaves the field empty.
-    if (JsonMembers::Find(json, name) == nullptr) return;
-    records.clear();
-    for (const Json* element : JsonMembers::Elements(json, name))
-        ReadJson(*element, records.emplace_back());
+// Each record's members, in the order in which they are written; `Self` is the record, const
+// for writing, and `member` a `JsonMembers::Reader` or `Writer`.
+
+template <class Self, class Member>
+void LevelDataMembers(Self& record, const Member& member) {
+    member("level", record.level);
+    member("minProps", record.minProps);
+    member("maxProds", record.maxProds);
+    member("minTime", record.minTime);
+    member("maxTime", record.maxTime);
+    member("model", record.model);
 }
 
-template <class Record>
-void WriteList(Json& json, std::string_view name, const std::vector<Record>& records) {
-    Json& list = JsonMembers::WriteList(json, name);
-    for (const Record& record : records) WriteJson(JsonMembers::AppendObject(list), record);
+template <class Self, class Member>
+void LevelConfigMembers(Self& record, const Member& member) {
+    member("defaultMinProps", record.defaultMinProps);
+    member("defaultMaxProps", record.defaultMaxProps);
+    member("defaultMinTime", record.defaultMinTime);
+    member("defaultMaxTime", record.defaultMaxTime);
+    member("Items", record.Items);
+}
+
+template <class Self, class Member>
+void RewardMembers(Self& record, const Member& member) {
+    for (const auto& [name, field] : kRewardFields) member(name, record.*field);
+}
+
+template <class Self, class Member>
+void RewardSceneMembers(Self& record, const Member& member) {
+    member("forScene", record.forScene);
+    member("rewardLevelList", record.rewardLevelList);
+}
+
+template <class Self, class Member>
+void UserRewardConfigMembers(Self& record, const Member& member) {
+    member("configList", record.configList);
+    member("sceneList", record.sceneList);
 }
 
 }  // namespace
 
 void ReadJson(const Json& json, LevelData& record) {
     JsonMembers::ExpectObject(json);
-    Read(json, "level", record.level);
-    Read(json, "minProps", record.minProps);
-    Read(json, "maxProds", record.maxProds);
-    Read(json, "minTime", record.minTime);
-    Read(json, "maxTime", record.maxTime);
-    Read(json, "model", record.model);
+    LevelDataMembers(record, JsonMembers::Reader{json});
 }
 
 void ReadJson(const Json& json, LevelConfigDTO& record) {
     JsonMembers::ExpectObject(json);
-    Read(json, "defaultMinProps", record.defaultMinProps);
-    Read(json, "defaultMaxProps", record.defaultMaxProps);
-    Read(json, "defaultMinTime", record.defaultMinTime);
-    Read(json, "defaultMaxTime", record.defaultMaxTime);
-    ReadList(json, "Items", record.Items);
+    LevelConfigMembers(record, JsonMembers::Reader{json});
 }
 
 void ReadJson(const Json& json, RewardConfigDTO& record) {
     JsonMembers::ExpectObject(json);
-    for (const auto& [name, field] : kRewardFields) Read(json, name, record.*field);
+    RewardMembers(record, JsonMembers::Reader{json});
 }
 
 void ReadJson(const Json& json, RewardSceneDTO& record) {
     JsonMembers::ExpectObject(json);
-    Read(json, "forScene", record.forScene);
-    Read(json, "rewardLevelList", record.rewardLevelList);
+    RewardSceneMembers(record, JsonMembers::Reader{json});
 }
 
 void ReadJson(const Json& json, UserRewardConfigDTO& record) {
     JsonMembers::ExpectObject(json);
-    ReadList(json, "configList", record.configList);
-    ReadList(json, "sceneList", record.sceneList);
+    UserRewardConfigMembers(record, JsonMembers::Reader{json});
 }
 
 void WriteJson(Json& json, const LevelData& record) {
-    Write(json, "level", record.level);
-    Write(json, "minProps", record.minProps);
-    Write(json, "maxProds", record.maxProds);
-    Write(json, "minTime", record.minTime);
-    Write(json, "maxTime", record.maxTime);
-    Write(json, "model", record.model);
+    LevelDataMembers(record, JsonMembers::Writer{json});
 }
 
 void WriteJson(Json& json, const LevelConfigDTO& record) {
-    Write(json, "defaultMinProps", record.defaultMinProps);
-    Write(json, "defaultMaxProps", record.defaultMaxProps);
-    Write(json, "defaultMinTime", record.defaultMinTime);
-    Write(json, "defaultMaxTime", record.defaultMaxTime);
-    WriteList(json, "Items", record.Items);
+    LevelConfigMembers(record, JsonMembers::Writer{json});
 }
 
 void WriteJson(Json& json, const RewardConfigDTO& record) {
-    for (const auto& [name, field] : kRewardFields) Write(json, name, record.*field);
+    RewardMembers(record, JsonMembers::Writer{json});
 }
 
 void WriteJson(Json& json, const RewardSceneDTO& record) {
-    Write(json, "forScene", record.forScene);
-    Write(json, "rewardLevelList", record.rewardLevelList);
+    RewardSceneMembers(record, JsonMembers::Writer{json});
 }
 
 void WriteJson(Json& json, const UserRewardConfigDTO& record) {
-    WriteList(json, "configList", record.configList);
-    WriteList(json, "sceneList", record.sceneList);
+    UserRewardConfigMembers(record, JsonMembers::Writer{json});
 }
 
 }  // namespace plume

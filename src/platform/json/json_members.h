@@ -46,4 +46,38 @@ Json& WriteList(Json& object, std::string_view name);
 /// A new empty object at the end of a list.
 Json& AppendObject(Json& list);
 
+/// A list of records, each read by its own `ReadJson`: one that is missing or null leaves the
+/// list as it is, one that is there replaces it.
+template <class Record>
+void Read(const Json& object, std::string_view name, std::vector<Record>& records) {
+    if (Find(object, name) == nullptr) return;
+    records.clear();
+    for (const Json* element : Elements(object, name)) ReadJson(*element, records.emplace_back());
+}
+
+/// A list of records, each written by its own `WriteJson`.
+template <class Record>
+void Write(Json& object, std::string_view name, const std::vector<Record>& records) {
+    Json& list = WriteList(object, name);
+    for (const Record& record : records) WriteJson(AppendObject(list), record);
+}
+
+/// Reads each member it is handed from one object, and `Writer` writes each into one: a record
+/// that lists its members once, for either, reads and writes them alike.
+struct Reader {
+    const Json& object;
+    template <class T>
+    void operator()(std::string_view name, T& value) const {
+        Read(object, name, value);
+    }
+};
+
+struct Writer {
+    Json& object;
+    template <class T>
+    void operator()(std::string_view name, const T& value) const {
+        Write(object, name, value);
+    }
+};
+
 }  // namespace plume::JsonMembers

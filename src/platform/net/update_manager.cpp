@@ -60,9 +60,8 @@ void UpdateManager::UpdateTimers(float deltaTime) {
         if (timer->delay > timer->currentTime) continue;
         const bool ran = RunGuarded([&] { timer->handler(); });
         timer->currentTime -= timer->delay;
-        if (!ran) {
-            mTimerDeleteHandlers.push_back(timer);
-        } else if (timer->repeatCount != -1 && --timer->repeatCount < 1) {
+        // A timer whose handler threw is dropped, as is one that has run its count.
+        if (!ran || (timer->repeatCount != -1 && --timer->repeatCount < 1)) {
             mTimerDeleteHandlers.push_back(timer);
         }
     }

@@ -6,8 +6,27 @@
 
 namespace plume {
 
-using JsonMembers::Read;
 using JsonMembers::Write;
+
+namespace {
+
+// The members of the records that are also read, listed once for reading and writing; `Self` is
+// the record, const for writing, and `member` a `JsonMembers::Reader` or `Writer`.
+
+template <class Self, class Member>
+void RankRowMembers(Self& record, const Member& member) {
+    member("country", record.country);
+    member("score", record.score);
+    member("userName", record.userName);
+    member("mobileId", record.mobileId);
+}
+
+template <class Self, class Member>
+void RankListMembers(Self& record, const Member& member) {
+    member("rankList", record.rankList);
+}
+
+}  // namespace
 
 void WriteJson(Json& json, const Mobile& record) {
     Write(json, "userId", record.userId);
@@ -46,29 +65,21 @@ void WriteJson(Json& json, const UpdatName& record) {
 }
 
 void WriteJson(Json& json, const RankCofigDTO& record) {
-    Write(json, "country", record.country);
-    Write(json, "score", record.score);
-    Write(json, "userName", record.userName);
-    Write(json, "mobileId", record.mobileId);
+    RankRowMembers(record, JsonMembers::Writer{json});
 }
 
 void WriteJson(Json& json, const RankDTO& record) {
-    Json& list = JsonMembers::WriteList(json, "rankList");
-    for (const RankCofigDTO& row : record.rankList) WriteJson(JsonMembers::AppendObject(list), row);
+    RankListMembers(record, JsonMembers::Writer{json});
 }
 
 void ReadJson(const Json& json, RankCofigDTO& record) {
     JsonMembers::ExpectObject(json);
-    Read(json, "country", record.country);
-    Read(json, "score", record.score);
-    Read(json, "userName", record.userName);
-    Read(json, "mobileId", record.mobileId);
+    RankRowMembers(record, JsonMembers::Reader{json});
 }
 
 void ReadJson(const Json& json, RankDTO& record) {
     JsonMembers::ExpectObject(json);
-    for (const Json* row : JsonMembers::Elements(json, "rankList"))
-        ReadJson(*row, record.rankList.emplace_back());
+    RankListMembers(record, JsonMembers::Reader{json});
 }
 
 }  // namespace plume

@@ -54,9 +54,7 @@ void ABMgr::Pump() {
     std::size_t index = 0;
     while (index < abAsyncLoadList.size()) {
         const std::shared_ptr<AbTask> task = abAsyncLoadList[index];
-        if (task->Update()) {
-            ++index;
-        } else if (task->IsDone(true)) {
+        if (!task->Update() && task->IsDone(true)) {
             abAsyncLoadList.erase(abAsyncLoadList.begin() + static_cast<std::ptrdiff_t>(index));
             spent += Clock::now() - started;
             task->DoneInvoke();

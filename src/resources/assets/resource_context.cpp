@@ -215,7 +215,7 @@ Routine DownloadConfig(AbResBundle* context, std::string url, Delegate<void(bool
                 problem = damage.what();
             }
         }
-        if (!bundle) WriteLog(Severity::Error, "加载错误:" + problem + ",url = " + url);
+        if (!bundle) WriteLog(Severity::Error, fmt::format("加载错误:{},url = {}", problem, url));
     }
     bool taken = false;
     if (bundle) {

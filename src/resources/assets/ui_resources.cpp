@@ -135,8 +135,8 @@ void AbUISystem::PreLoad() {
     LOG::Info("开始添加预加载资源");
     for (const std::string_view form : kDebugForms) PreLoadAsset(enResType::ePrefab, form);
     for (const std::string_view file : kResidentBundles) PreLoadBundle(file);
-    PreLoadAtlas("LoadSprite", "assets/bundle/atlas/");
-    PreLoadAtlas("datu", "assets/bundle/tujiPrefeb/");
+    PreLoadAtlas("LoadSprite");
+    PreLoadAtlasTextur("datu");
     confiDataBundle = PreLoadBundle("assets/bundle/data.ab");
     LOG::Info("预加载资源添加完成");
 }

@@ -70,6 +70,12 @@ public:
     /// Preloads the book preview template, then every name that its `AbBookRes` lists; the
     /// preload counts as collected from then on. `PreLoad` does not start it.
     void PreLoadBookBanner();
+    /// Preloads the atlas sheet "assets/bundle/atlas/" + name + ".prefab", or for the picture
+    /// atlases "assets/bundle/tujiPrefeb/" + name + ".prefab", and keeps it under the name.
+    void PreLoadAtlas(std::string_view name) { PreLoadAtlas(name, "assets/bundle/atlas/"); }
+    void PreLoadAtlasTextur(std::string_view name) {
+        PreLoadAtlas(name, "assets/bundle/tujiPrefeb/");
+    }
     /// The mean progress of the preloaded tasks; 0 for none.
     float GetPreLoadProgress() const;
     /// Whether the list has been collected and every task is done; runs the callbacks of the

@@ -254,7 +254,6 @@ private:
     static bool IsUnlocked(UnlockType type);
     void CoolDown(const Ref<SpriteImage>& mask, bool& busy);
     void OpenPurchase(UnlockType type, Action onClose);
-    void ApplyRetractMask(float fill);
     void EndRetract();
     void EndFreeze();
     void FadeFrost(float alpha);

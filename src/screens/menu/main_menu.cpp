@@ -280,16 +280,15 @@ void MainUiFormCtrl::AddGoldAnimShow(int number, OwedRewards::Ticket ticket) {
     }
     _bottomCtrl->isClickAble = false;
     goldeFlying = true;
-    AddStrengthAnim::ShowAnim(
-        number, AddAnimStartPoint, flyStart,
-        {this, [this, number, ticket] { AddGoldAnimCallbacke(number, ticket); }});
+    AddStrengthAnim::ShowAnim(number, AddAnimStartPoint, flyStart,
+                              {this, [this, ticket] { AddGoldAnimCallbacke(ticket); }});
 }
 
 void MainUiFormCtrl::AddGoldAnimShow(const Notification& notification) {
     if (const int* number = std::any_cast<int>(&notification.Data)) AddGoldAnimShow(*number);
 }
 
-void MainUiFormCtrl::AddGoldAnimCallbacke(int /*number*/, OwedRewards::Ticket ticket) {
+void MainUiFormCtrl::AddGoldAnimCallbacke(OwedRewards::Ticket ticket) {
     if (!m_open) return;
     goldeFlying = false;
     OwedRewards::Instance().Pay(ticket);

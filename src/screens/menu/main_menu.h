@@ -67,6 +67,9 @@ public:
     static constexpr float kSafeTop = 55;
     static constexpr float kSafeBottom = 44;
 
+    MainUiFormCtrl();
+    ~MainUiFormCtrl() override;
+
     void OnOpen() override;
     void OnClose() override;
 
@@ -134,10 +137,6 @@ public:
     const std::deque<ChestKind>& OpenBoxQueue() const { return m_openBoxQueue; }
     MainBottomCtrl* BottomBar() const { return _bottomCtrl.Get(); }
 
-public:
-    MainUiFormCtrl();
-    ~MainUiFormCtrl() override;
-
 protected:
     void Destroyed() override;
 
@@ -147,7 +146,7 @@ private:
     void Show();
     void ApplySafeArea();
     void MoveTo(MainTabType tab);
-    void AddGoldAnimCallbacke(int number, OwedRewards::Ticket ticket);
+    void AddGoldAnimCallbacke(OwedRewards::Ticket ticket);
     void OnVideoFinish(OwedRewards::Ticket coins);
     void OpenFirstOffer();
     void OpenOffer(std::string_view path);

@@ -19,7 +19,7 @@ namespace plume {
 namespace {
 
 /// The list's child that is the free advertisement rather than a product.
-constexpr int kFreeItemIndex = 2;
+constexpr std::size_t kFreeItemIndex = 2;
 /// The coins of each entry, as the reports name them.
 constexpr std::array<std::string_view, 9> kGoldNumList{"0",    "0",    "10",   "150", "500",
                                                        "1000", "2000", "4000", "8000"};
@@ -34,7 +34,7 @@ void MainUiFormCtrl::InitShopUI() {
     for (int i = 0; i < count; ++i) {
         Ref<Node> item = ShopItemContent->Child(i);
         m_shopItems.push_back(item);
-        if (i == kFreeItemIndex) continue;
+        if (static_cast<std::size_t>(i) == kFreeItemIndex) continue;
         if (Ref<Button> button = item->GetComponent<Button>()) {
             button->onClick.Add({this, [this, i] { OnShopItemClick(i); }});
         }
@@ -47,8 +47,9 @@ void MainUiFormCtrl::AddShopListener() {
 
 void MainUiFormCtrl::RemoveShopListener() {
     if (_videoItemView) _videoItemView->OnAdFinish = nullptr;
-    for (const Ref<Node>& item : m_shopItems) {
-        if (!item) continue;
+    for (std::size_t i = 0; i < m_shopItems.size(); ++i) {
+        const Ref<Node>& item = m_shopItems[i];
+        if (!item || i == kFreeItemIndex) continue;
         if (Ref<Button> button = item->GetComponent<Button>()) button->onClick.Clear();
     }
 }

@@ -9,12 +9,12 @@
 #include "platform/host/ads_bridge.h"
 #include "platform/host/analytics_bridge.h"
 #include "resources/audio/audio_manager.h"
-#include "resources/sprites/sprite_lookup.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
 #include "gameplay/player/player_data.h"
 #include "screens/outcome/level_outcome.h"
+#include "screens/social/game_switches.h"
 
 namespace plume {
 
@@ -22,11 +22,6 @@ namespace {
 
 void ClickSound() {
     AudioManager::Instance().PlayTones(AudioTones::button_click, 1, 1, false);
-}
-
-void ShowSwitch(SpriteImage& image, int setting, std::string_view on, std::string_view off) {
-    image.SetSprite(
-        ResManager::Instance().ResSprite(setting == 0 ? on : off, PuseCtrl::kSwitchAtlas));
 }
 
 }  // namespace
@@ -82,10 +77,9 @@ void PuseCtrl::MainShow() {
 }
 
 void PuseCtrl::Show() {
-    const PlayerDataManger& data = PlayerDataManger::Instance();
-    ShowSwitch(*SoundBtn, data.SoundOnOff(), "sound_on", "sound_off");
-    ShowSwitch(*MusicBtn, data.MusicOnOff(), "music_on", "music_off");
-    ShowSwitch(*DongBtn, data.DongOnOff(), "vibration_on", "vibration_off");
+    ShowSwitch(GameSwitch::Sound, *SoundBtn);
+    ShowSwitch(GameSwitch::Music, *MusicBtn);
+    ShowSwitch(GameSwitch::Vibration, *DongBtn);
     // The badge that says what going home costs.
     if (const Ref<Node> cost = Home->Find("Cost")) cost->SetActive(LevelOutcome::LivesAreCounted());
 }
@@ -140,27 +134,21 @@ void PuseCtrl::HomeBtnOnclicke(PointerEventData& /*event*/) {
 
 void PuseCtrl::SoundBtnOnclicke(PointerEventData& /*event*/) {
     ClickSound();
-    PlayerDataManger& data = PlayerDataManger::Instance();
-    if (data.SoundOnOff() != 0) {
-        data.SoundOnOff(0);
-    } else {
-        data.SoundOnOff(1);
-        DirarOdidIze::DataAPI(APIstatEvent::click_pause_sound_off);
-    }
+    const bool wasOn = IsSwitchOn(GameSwitch::Sound);
+    FlipSwitch(GameSwitch::Sound);
+    if (wasOn) DirarOdidIze::DataAPI(APIstatEvent::click_pause_sound_off);
     Show();
 }
 
 void PuseCtrl::MusicBtnOnclicke(PointerEventData& /*event*/) {
     ClickSound();
-    PlayerDataManger& data = PlayerDataManger::Instance();
-    data.MusicOnOff(data.MusicOnOff() == 0 ? 1 : 0);
+    FlipSwitch(GameSwitch::Music);
     Show();
 }
 
 void PuseCtrl::DongBtnOnclicke(PointerEventData& /*event*/) {
     ClickSound();
-    PlayerDataManger& data = PlayerDataManger::Instance();
-    data.DongOnOff(data.DongOnOff() == 0 ? 1 : 0);
+    FlipSwitch(GameSwitch::Vibration);
     Show();
 }
 

@@ -19,9 +19,6 @@ class PuseCtrl final : public BaseUIForm {
 public:
     static constexpr std::string_view kTypeName = "PuseCtrl";
 
-    /// The atlas of the switches' pictures.
-    static constexpr std::string_view kSwitchAtlas = "Atlas/UI";
-
     void OnOpen() override;
     /// Lets the clock run again and clears the flags that the pause button set.
     void OnClose() override;

@@ -1,7 +1,9 @@
 #include "screens/social/game_switches.h"
 
+#include "engine/canvas/sprite_image.h"
 #include "platform/host/ads_bridge.h"
 #include "resources/audio/audio_manager.h"
+#include "resources/sprites/sprite_lookup.h"
 #include "gameplay/player/player_data.h"
 
 namespace plume {
@@ -61,6 +63,11 @@ std::string_view SwitchSprite(GameSwitch which, bool on) {
             return on ? "vibration_on" : "vibration_off";
     }
     return {};
+}
+
+void ShowSwitch(GameSwitch which, SpriteImage& image) {
+    image.SetSprite(
+        ResManager::Instance().ResSprite(SwitchSprite(which, IsSwitchOn(which)), kSwitchAtlas));
 }
 
 void VibrateIfOn(std::int64_t milliseconds) {

@@ -5,6 +5,8 @@
 
 namespace plume {
 
+class SpriteImage;
+
 /// The player's three switches of sound effects, music and vibration, as the settings and the
 /// pause popup show and flip them. Each is stored as 0 (on) or 1 (off); anything but 0 reads as
 /// off. Main thread only.
@@ -16,8 +18,11 @@ bool IsSwitchOn(GameSwitch which);
 /// plays fades to its new volume at once.
 void FlipSwitch(GameSwitch which);
 
-/// The icon of the switch in "Atlas/UI", such as "sound_on".
+/// The icon of the switch in `kSwitchAtlas`, such as "sound_on".
 std::string_view SwitchSprite(GameSwitch which, bool on);
+inline constexpr std::string_view kSwitchAtlas = "Atlas/UI";
+/// Shows the switch's icon as the switch stands now.
+void ShowSwitch(GameSwitch which, SpriteImage& image);
 
 /// A short buzz of the device, unless the player has switched vibration off. The one way the
 /// game vibrates.

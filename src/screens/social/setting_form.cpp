@@ -6,7 +6,6 @@
 #include "framework/core/framework_log.h"
 #include "platform/host/analytics_bridge.h"
 #include "resources/audio/audio_manager.h"
-#include "resources/sprites/sprite_lookup.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_manager.h"
 #include "ui/input/ui_event_listener.h"
@@ -59,14 +58,9 @@ void SettingFormCtrl::OnClose() {
 }
 
 void SettingFormCtrl::Show() {
-    ShowSwitch(GameSwitch::Sound, m_sound);
-    ShowSwitch(GameSwitch::Music, m_music);
-    ShowSwitch(GameSwitch::Vibration, m_dong);
-}
-
-void SettingFormCtrl::ShowSwitch(GameSwitch which, const Ref<SpriteImage>& image) {
-    image->SetSprite(
-        ResManager::Instance().ResSprite(SwitchSprite(which, IsSwitchOn(which)), kAtlas));
+    ShowSwitch(GameSwitch::Sound, *m_sound);
+    ShowSwitch(GameSwitch::Music, *m_music);
+    ShowSwitch(GameSwitch::Vibration, *m_dong);
 }
 
 void SettingFormCtrl::SoundBtnOnclicke(PointerEventData& /*event*/) {

@@ -19,8 +19,6 @@ struct PointerEventData;
 class SettingFormCtrl final : public BaseUIForm {
 public:
     static constexpr std::string_view kTypeName = "SettingFormCtrl";
-    /// The atlas of the switches' icons.
-    static constexpr std::string_view kAtlas = "Atlas/UI";
 
     /// Finds the nodes, listens to the six buttons and shows the switches.
     void OnOpen() override;
@@ -39,7 +37,6 @@ private:
     /// The six buttons with their handlers, to add and remove alike.
     template <class Visit>
     void ForEachButton(Visit visit);
-    void ShowSwitch(GameSwitch which, const Ref<SpriteImage>& image);
 
     Ref<SpriteImage> m_sound;
     Ref<SpriteImage> m_music;

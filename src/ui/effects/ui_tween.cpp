@@ -57,6 +57,7 @@ Routine DoAddDiamondTween(Ref<SpriteImage> uiIcon, Ref<Label> uiText, int oldNum
                           Action callback) {
     const int wanted = std::clamp(newNum - oldNum, 0, kMostCopies);
     std::vector<Vec2> startPositions;
+    startPositions.reserve(static_cast<std::size_t>(wanted));
     for (int i = 0; i < wanted; ++i)
         startPositions.push_back(PointOnUpperHalfDisc() * kBurstRadius);
     const float spawnPeriod = wanted > 0 ? 1.F / static_cast<float>(wanted) : 0;

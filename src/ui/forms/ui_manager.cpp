@@ -154,19 +154,11 @@ void CUIManager::Update() {
         if (form) form->CustomUpdate();
         // A hook may have removed forms below this one.
         if (i >= m_forms.size() || m_forms[i].Get() != form) continue;
-        bool removed = false;
-        if (!form) {
-            RecycleForm(static_cast<int>(i));
-            removed = true;
-        } else if (form->IsNeedClose()) {
-            form->TurnToClosed(false);
-            RecycleForm(static_cast<int>(i));
-            removed = true;
-        } else if (form->IsClosed() && !form->IsInFadeOut()) {
-            RecycleForm(static_cast<int>(i));
-            removed = true;
-        }
+        const bool closing = form && form->IsNeedClose();
+        if (closing) form->TurnToClosed(false);
+        const bool removed = !form || closing || (form->IsClosed() && !form->IsInFadeOut());
         if (removed) {
+            RecycleForm(static_cast<int>(i));
             m_needSortForms = true;
         } else {
             ++i;

@@ -28,19 +28,7 @@ void CUIListView::Initialize(CUIForm* formScript) {
     SetUpSelection();
     m_layout = m_listType == enUIListType::Horizontal ? plume::enUIListType::Horizontal
                                                       : plume::enUIListType::Vertical;
-    if (!m_scrollRect) m_scrollRect = GetComponentInChildren<ScrollRect>(GetNode());
-    if (!m_scrollBar) m_scrollBar = GetComponentInChildren<Scrollbar>(GetNode());
-    const bool across = m_listType == enUIListType::Horizontal;
-    if (Scrollbar* bar = m_scrollBar.Get()) {
-        bar->direction = across ? ScrollbarDirection::LeftToRight : ScrollbarDirection::BottomToTop;
-    }
-    if (across) LOG::Assert(static_cast<bool>(m_scrollRect), "横向列表没有ScrollRect");
-    if (ScrollRect* scroll = m_scrollRect.Get()) {
-        scroll->horizontal = across;
-        scroll->vertical = !across;
-        scroll->horizontalScrollbar = across ? m_scrollBar : Ref<Scrollbar>();
-        scroll->verticalScrollbar = across ? Ref<Scrollbar>() : m_scrollBar;
-    }
+    SetUpScrolling(m_listType == enUIListType::Horizontal);
     if (Node* mask = m_viewMask.Get()) m_scrollAreaSize = mask->LocalRect().size;
     m_used.clear();
     m_parked.clear();
@@ -55,13 +43,7 @@ void CUIListView::Initialize(CUIForm* formScript) {
 }
 
 void CUIListView::SetPrefab(const Ref<Node>& cellTemplate) {
-    if (!cellTemplate) return;
-    const Ref<CUIListCell> cell = cellTemplate->GetComponent<CUIListCell>();
-    if (!cell) return;
-    cell->Initialize(Form());
-    m_cellTemplate = cellTemplate;
-    m_template = cellTemplate;
-    m_defaultSize = cell->m_defaultSize;
+    if (AdoptTemplate(cellTemplate)) m_cellTemplate = cellTemplate;
 }
 
 void CUIListView::SetCount(int amount, std::optional<std::vector<Vec2>> cellSizeList) {
@@ -141,11 +123,6 @@ void CUIListView::UnInitialize() {
     m_viewMask = nullptr;
     DropLists();
     CUIComponent::UnInitialize();
-}
-
-void CUIListView::Destroyed() {
-    UnInitialize();
-    CUIComponent::Destroyed();
 }
 
 }  // namespace plume

@@ -47,7 +47,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Destroyed() override;
     Node* PositionNode() const override { return m_pivot.Get(); }
     Vec2 ElementSize(int index) const override;
     Ref<CUIListCell> TakeParked() override;

@@ -82,6 +82,11 @@ public:
     const std::deque<Ref<Element>>& UsedElements() const { return m_used; }
 
 protected:
+    void Destroyed() override {
+        UnInitialize();
+        CUIComponent::Destroyed();
+    }
+
     /// The node whose anchored position is the scroll position.
     virtual Node* PositionNode() const = 0;
     /// The size of element `index` before truncation.
@@ -91,6 +96,13 @@ protected:
     /// The parked element to reuse next, taken out of the parked ones; none if there is none.
     virtual Ref<Element> TakeParked() = 0;
     virtual void EnableElement(Element& element, int index, const stRect& place) = 0;
+
+    /// Finds the scroll view and its bar among the children where they are not set, and points
+    /// both along the list; a list `across` needs a scroll view.
+    void SetUpScrolling(bool across);
+    /// Sets the template up and takes its element's default size; the element, or none if the
+    /// node has none, which leaves the template as it was.
+    Ref<Element> AdoptTemplate(const Ref<Node>& node);
 
     void SetUpSelection() {
         m_currentDraggedElementIndex = -1;
@@ -148,6 +160,33 @@ void RecyclingList<List, Element>::SelectElement(int index, bool isDispatchSelec
         now->ChangeDisplay(true);
         if (now->onSelected) now->onSelected();
     }
+}
+
+template <class List, class Element>
+void RecyclingList<List, Element>::SetUpScrolling(bool across) {
+    if (!m_scrollRect) m_scrollRect = GetComponentInChildren<ScrollRect>(GetNode());
+    if (!m_scrollBar) m_scrollBar = GetComponentInChildren<Scrollbar>(GetNode());
+    if (Scrollbar* bar = m_scrollBar.Get()) {
+        bar->direction = across ? ScrollbarDirection::LeftToRight : ScrollbarDirection::BottomToTop;
+    }
+    if (across) LOG::Assert(static_cast<bool>(m_scrollRect), "横向列表没有ScrollRect");
+    if (ScrollRect* scroll = m_scrollRect.Get()) {
+        scroll->horizontal = across;
+        scroll->vertical = !across;
+        scroll->horizontalScrollbar = across ? m_scrollBar : Ref<Scrollbar>();
+        scroll->verticalScrollbar = across ? Ref<Scrollbar>() : m_scrollBar;
+    }
+}
+
+template <class List, class Element>
+Ref<Element> RecyclingList<List, Element>::AdoptTemplate(const Ref<Node>& node) {
+    if (!node) return {};
+    const Ref<Element> element = node->GetComponent<Element>();
+    if (!element) return {};
+    element->Initialize(Form());
+    m_template = node;
+    m_defaultSize = element->m_defaultSize;
+    return element;
 }
 
 template <class List, class Element>

@@ -29,23 +29,11 @@ void CUIList::Initialize(CUIForm* formScript) {
     if (IsInitialized()) return;
     m_customUpdateFlags |= eUpdate;
     SetUpSelection();
-    if (!m_scrollRect) m_scrollRect = GetComponentInChildren<ScrollRect>(GetNode());
+    SetUpScrolling(m_listType == enUIListType::Horizontal ||
+                   m_listType == enUIListType::HorizontalGrid);
     if (ScrollRect* scroll = m_scrollRect.Get()) {
         m_scrollAreaSize = scroll->GetNode().LocalRect().size;
         m_content = scroll->content;
-    }
-    if (!m_scrollBar) m_scrollBar = GetComponentInChildren<Scrollbar>(GetNode());
-    const bool across =
-        m_listType == enUIListType::Horizontal || m_listType == enUIListType::HorizontalGrid;
-    if (Scrollbar* bar = m_scrollBar.Get()) {
-        bar->direction = across ? ScrollbarDirection::LeftToRight : ScrollbarDirection::BottomToTop;
-    }
-    if (across) LOG::Assert(static_cast<bool>(m_scrollRect), "横向列表没有ScrollRect");
-    if (ScrollRect* scroll = m_scrollRect.Get()) {
-        scroll->horizontal = across;
-        scroll->vertical = !across;
-        scroll->horizontalScrollbar = across ? m_scrollBar : Ref<Scrollbar>();
-        scroll->verticalScrollbar = across ? Ref<Scrollbar>() : m_scrollBar;
     }
     m_used.clear();
     m_parked.clear();
@@ -63,14 +51,9 @@ void CUIList::Initialize(CUIForm* formScript) {
 }
 
 void CUIList::SetPrefab(const Ref<Node>& elementTemplate) {
-    if (!elementTemplate) return;
-    const Ref<CUIListElement> element = elementTemplate->GetComponent<CUIListElement>();
-    if (!element) return;
-    element->Initialize(Form());
+    if (!AdoptTemplate(elementTemplate)) return;
     m_elementTemplate = elementTemplate;
-    m_template = elementTemplate;
     m_elementName = elementTemplate->Name();
-    m_defaultSize = element->m_defaultSize;
 }
 
 void CUIList::SetCount(int amount, std::optional<std::vector<Vec2>> elementsSize) {
@@ -187,11 +170,6 @@ void CUIList::UnInitialize() {
     m_elementsSize.reset();
     DropLists();
     CUIComponent::UnInitialize();
-}
-
-void CUIList::Destroyed() {
-    UnInitialize();
-    CUIComponent::Destroyed();
 }
 
 }  // namespace plume

@@ -67,7 +67,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Destroyed() override;
     Node* PositionNode() const override { return m_content.Get(); }
     Vec2 ElementSize(int index) const override;
     Ref<CUIListElement> TakeParked() override;

@@ -27,10 +27,12 @@ public:
             std::make_unique<Engine>(EngineSetup{data, m_folder.Path(), settings, 1}, m_clock);
     }
 
-    void Frame() {
-        m_clock.Advance();
+    void Frame(std::chrono::nanoseconds step = SteppedClock::kFrame) {
+        m_clock.Advance(step);
         m_engine->RunFrame();
     }
+    /// Lets time pass on the clock without a frame, as while the app is away.
+    void Sleep(std::chrono::nanoseconds step) { m_clock.Advance(step); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
@@ -64,6 +66,8 @@ public:
         Push(PointerInput::Phase::Up, position, id);
         Frame();
     }
+
+    Engine& Get() { return *m_engine; }
 
 private:
     TemporaryFolder m_folder;

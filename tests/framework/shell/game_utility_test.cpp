@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/failure.h"
 #include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "support/test_engine.h"
 
 namespace plume {
 namespace {
@@ -38,6 +45,35 @@ TEST(GameUtility, CountsWorkerThreadsByProcessorsAndMemory) {
     EXPECT_EQ(GameUtility::CalculateThreadCount(Count::AutomaticHighLoad, 8, 1024), 2);
     EXPECT_EQ(GameUtility::CalculateThreadCount(Count::AutomaticHighLoad, 8, 0), 2);
     EXPECT_EQ(GameUtility::CalculateThreadCount(Count::Three, 1, 1), 3);
+}
+
+TEST(GameUtility, SnapshootDrawsOneCameraAloneIntoANewTexture) {
+    TestEngine engine;
+    const Ref<Camera> wanted = Node::Create("Wanted")->AddComponent<Camera>();
+    wanted->clearColor = Color::FromHex(0xC03020);
+    const Ref<Camera> above = Node::Create("Above")->AddComponent<Camera>();
+    above->clearColor = Color::FromHex(0x2040E0);
+    above->depth = 1;
+    EXPECT_THROW(GameUtility::Snapshoot(*wanted, 8, 4), DataError) << "no graphics context";
+
+    try {
+        Renderer::Instance().Attach(OpenOffscreenContext());
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const std::shared_ptr<Texture> picture = GameUtility::Snapshoot(*wanted, 8, 4);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), IVec2(8, 4));
+    EXPECT_FALSE(picture->IsRenderTarget()) << "its pixels are the caller's";
+    const auto pixels = picture->Pixels();
+    ASSERT_EQ(pixels.size(), 8U * 4U * 4U);
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        ASSERT_EQ(pixels[at], 0xC0) << "pixel " << at / 4;
+        ASSERT_EQ(pixels[at + 1], 0x30);
+        ASSERT_EQ(pixels[at + 2], 0x20);
+        ASSERT_EQ(pixels[at + 3], 0xFF);
+    }
+    Renderer::Instance().Attach(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/failure.h"
 #include "engine/scene/component_registry.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/event_dispatcher.h"
@@ -62,9 +63,7 @@ public:
         registry.Add<HomeStandIn>("HomeStandIn");
         registry.Add<ShopStandIn>("ShopStandIn");
         registry.Add<ContinueScreenStandIn>("ContinueScreenStandIn");
-        MountFiles({{"templates/UIForm/Canvas_Touch.json", BareForm("HudStandIn")},
-                    {"templates/UIForm/Canvas_Main.json", BareForm("HomeStandIn")},
-                    {"templates/UIForm/Canvas_Shop.json", BareForm("ShopStandIn")}});
+        MountStandIns();
         EventDispatcher::AddMessageListener(
             KeyName::GetAddTime,
             {kNoOwner, [this](const Notification& notification) {
@@ -80,8 +79,20 @@ public:
     }
 
     /// Opens the in-level screen below the popups.
-    HudStandIn& OpenHud() { return *Open<HudStandIn>(UIFormName::Canvas_Touch); }
+    HudStandIn& OpenHud() {
+        HudStandIn* hud = Open<HudStandIn>(UIFormName::Canvas_Touch);
+        Expect(hud != nullptr, "the in-level screen's stand-in opens");
+        return *hud;
+    }
 
+private:
+    static void MountStandIns() {
+        MountFiles({{"templates/UIForm/Canvas_Touch.json", BareForm("HudStandIn")},
+                    {"templates/UIForm/Canvas_Main.json", BareForm("HomeStandIn")},
+                    {"templates/UIForm/Canvas_Shop.json", BareForm("ShopStandIn")}});
+    }
+
+public:
     /// The host calls since the last look: each method's name, and for analytics the event.
     std::vector<std::string> TakeCalls() {
         std::vector<std::string> names;

@@ -91,13 +91,15 @@ TEST_F(StarReward, AnAdvertisementWithoutItsRewardUnlocksBothButtons) {
     EXPECT_EQ(world.Data().Star(), 107);
 }
 
-TEST_F(StarReward, AKillBeforeTheClaimOrDuringTheFlightKeepsTheStarsOwed) {
+TEST_F(StarReward, AKillBeforeTheClaimKeepsTheStarsOwed) {
     Open();
     world.Kill();
     EXPECT_EQ(OwedRewards::Instance().Owed(RewardKind::Stars), 7);
     OwedRewards::Instance().PayAll();
     EXPECT_EQ(world.Data().Star(), 107);
+}
 
+TEST_F(StarReward, AKillDuringTheDoubledFlightKeepsTheDoubledStarsOwed) {
     world.Data().LeveGetStar = 5;
     Open();
     world.Tap(screen->GetNode(), "Bg/ClaimTwo");

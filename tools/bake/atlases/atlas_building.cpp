@@ -76,6 +76,7 @@ void Blit(const Image& sprite, Image& page, const PixelRect& rect, int extrusion
 BuiltAtlas BuildAtlas(const std::string& leaf, const std::vector<SpriteSource>& sprites,
                       const PackRules& rules) {
     std::vector<IVec2> sizes;
+    sizes.reserve(sprites.size());
     for (const SpriteSource& sprite : sprites) sizes.push_back(sprite.drawing.image.size);
     const PackedAtlas packed = PackSprites(sizes, rules);
 
@@ -133,6 +134,7 @@ std::vector<fs::path> SpriteFiles(const fs::path& folder) {
         }
     }
     std::vector<fs::path> sorted;
+    sorted.reserve(files.size());
     for (auto& [name, path] : files) sorted.push_back(std::move(path));
     return sorted;
 }

@@ -219,7 +219,8 @@ float Difference(const Thumb& a, const Thumb& b) {
         const float d2 = x[i + 2] - y[i + 2];
         sum += std::sqrt(d0 * d0 + d1 * d1 + d2 * d2);
     }
-    return sum / static_cast<float>(a.size() / 3);
+    const std::size_t points = a.size() / 3;
+    return sum / static_cast<float>(points);
 }
 
 float Unlike(const std::vector<Thumb>& a, const std::vector<Thumb>& b) {

@@ -82,6 +82,7 @@ std::vector<double> Room(const Reverb& reverb, const std::vector<double>& input,
         energy += 1 / (1 - feedback * feedback);
     }
     std::vector<Allpass> allpasses;
+    allpasses.reserve(kAllpassMilliseconds.size());
     for (const double milliseconds : kAllpassMilliseconds) {
         allpasses.emplace_back(Frames(milliseconds + spreadMilliseconds, rate));
     }

@@ -64,6 +64,7 @@ void BakeSounds(const StageFolders& folders) {
         recipes.push_back(std::move(recipe));
     }
     std::vector<std::pair<std::string, std::string>> sounds;
+    sounds.reserve(recipes.size());
     for (const Recipe& recipe : recipes) {
         sounds.emplace_back(recipe.resource + std::string(kExtension),
                             EncodeWav(Synthesise(recipe, commons), commons.rate));
