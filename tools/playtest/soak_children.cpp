@@ -34,7 +34,9 @@ Child Spawn(std::string name, const ChildGame& game) {
         } catch (const std::exception& error) {
             answer = {{"fault", fmt::format("an exception: {}", error.what())}};
         }
-        const std::string line = answer.dump() + "\n";
+        // A damaged text in the answer is shown with its bad bytes replaced.
+        const std::string line =
+            answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         [[maybe_unused]] const ssize_t written = ::write(pipe[1], line.data(), line.size());
         ::close(pipe[1]);
         // An orderly exit, so that the leak check runs and speaks through the exit code.
