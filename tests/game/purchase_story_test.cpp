@@ -16,8 +16,9 @@ constexpr std::string_view kItemBuy = "UIForm/Canvas_ItemBuy";
 constexpr std::string_view kMoreLives = "UIForm/Canvas_MoreLives";
 constexpr std::string_view kOffer = "UIForm/Canvas_SpeChristsOffer";
 
-/// Long enough for the host's answer and the coin flight after it, in ms.
-constexpr int kGrantAndFlight = 4000;
+/// Long enough for the host's answer to a purchase, and then for the coin flight, in ms.
+constexpr int kGrant = 800;
+constexpr int kFlight = 3200;
 
 /// The four booster counts, hint first.
 std::array<int, 4> Boosters(PlayedGame& game) {
@@ -25,10 +26,32 @@ std::array<int, 4> Boosters(PlayedGame& game) {
             game.Pref("OutOfOrderNumber")};
 }
 
-/// Buys row `row` of the shop by its button and lets the grant and its coins land.
-void BuyInShop(PlayedGame& game, int row) {
-    game.Ask(fmt::format("tap {} Bg/Content/Viewport/Content/#{}/BuyBtn", kShop, row));
-    game.Ask(fmt::format("wait {}", kGrantAndFlight));
+/// What the player has: coins and the four booster counts.
+struct Holding {
+    int coins;
+    std::array<int, 4> boosters;
+};
+
+/// Buys by the tap, and sees the boosters paid as the host grants the purchase and the coins
+/// only when their flight has landed.
+void Buy(PlayedGame& game, const std::string& tap, const Holding& before, const Holding& after) {
+    game.Ask(tap);
+    game.Ask(fmt::format("wait {}", kGrant));
+    EXPECT_EQ(Boosters(game), after.boosters) << tap << ": the boosters at once";
+    EXPECT_EQ(game.Pref("GoldNumber"), before.coins) << tap << ": the coins still fly";
+    game.Ask(fmt::format("wait {}", kFlight));
+    EXPECT_EQ(game.Pref("GoldNumber"), after.coins) << tap;
+    EXPECT_EQ(Boosters(game), after.boosters) << tap;
+}
+
+/// The tap on the button of row `row` of the shop.
+std::string ShopRow(int row) {
+    return fmt::format("tap {} Bg/Content/Viewport/Content/#{}/BuyBtn", kShop, row);
+}
+
+/// The tap on entry `entry` of the menu's shop page.
+std::string PageEntry(int entry) {
+    return fmt::format("tap {} Bg/Shop/Content/Viewport/Content/#{}", PlayedGame::kMenu, entry);
 }
 
 TEST(PurchaseStory, TheBoosterPopupAndTheShopOverItGrantOnce) {
@@ -54,12 +77,8 @@ TEST(PurchaseStory, TheBoosterPopupAndTheShopOverItGrantOnce) {
     game.Ask(fmt::format("tap {} Bg/OkBtn", kItemBuy));
     game.Ask(fmt::format("until {} 2000", kShop));
     game.Ask("wait 500");
-    BuyInShop(game, 3);
-    EXPECT_EQ(game.Pref("GoldNumber"), 150) << "the coin pack";
-    EXPECT_EQ(Boosters(game), (std::array{3, 0, 0, 0}));
-    BuyInShop(game, 1);
-    EXPECT_EQ(game.Pref("GoldNumber"), 650) << "the bundle's coins";
-    EXPECT_EQ(Boosters(game), (std::array{8, 5, 5, 5}));
+    Buy(game, ShopRow(3), {0, {3, 0, 0, 0}}, {150, {3, 0, 0, 0}});
+    Buy(game, ShopRow(1), {150, {3, 0, 0, 0}}, {650, {8, 5, 5, 5}});
 
     game.Ask(fmt::format("tap {} Bg/Top/Close", kShop));
     game.Ask("wait 3000");
@@ -74,13 +93,8 @@ TEST(PurchaseStory, TheMenuShopPageAndTheOfferGrantOnce) {
     game.Ask("wait 1500");
     game.Ask(fmt::format("tap {} Tab/Bottom/Shop", PlayedGame::kMenu));
     game.Ask("wait 800");
-    game.Ask(fmt::format("tap {} Bg/Shop/Content/Viewport/Content/#4", PlayedGame::kMenu));
-    game.Ask(fmt::format("wait {}", kGrantAndFlight));
-    EXPECT_EQ(game.Pref("GoldNumber"), 500);
-    game.Ask(fmt::format("tap {} Bg/Shop/Content/Viewport/Content/#1", PlayedGame::kMenu));
-    game.Ask(fmt::format("wait {}", kGrantAndFlight));
-    EXPECT_EQ(game.Pref("GoldNumber"), 1000);
-    EXPECT_EQ(Boosters(game), (std::array{5, 5, 5, 5}));
+    Buy(game, PageEntry(4), {0, {0, 0, 0, 0}}, {500, {0, 0, 0, 0}});
+    Buy(game, PageEntry(1), {500, {0, 0, 0, 0}}, {1000, {5, 5, 5, 5}});
 
     // Home again; the gift opens the special offer, which the menu pays.
     game.Ask(fmt::format("tap {} Tab/Bottom/Home", PlayedGame::kMenu));
@@ -88,11 +102,8 @@ TEST(PurchaseStory, TheMenuShopPageAndTheOfferGrantOnce) {
     game.Ask(fmt::format("tap {} Bg/Home/Gift1", PlayedGame::kMenu));
     game.Ask(fmt::format("until {} 2000", kOffer));
     game.Ask("wait 500");
-    game.Ask(fmt::format("tap {} Bg/BuyBtn", kOffer));
-    game.Ask(fmt::format("wait {}", kGrantAndFlight));
+    Buy(game, fmt::format("tap {} Bg/BuyBtn", kOffer), {1000, {5, 5, 5, 5}}, {1100, {6, 6, 6, 6}});
     EXPECT_FALSE(game.IsOpen(kOffer)) << "the grant closed the offer";
-    EXPECT_EQ(game.Pref("GoldNumber"), 1100);
-    EXPECT_EQ(Boosters(game), (std::array{6, 6, 6, 6}));
     game.Ask("wait 3000");
     EXPECT_EQ(game.Pref("GoldNumber"), 1100) << "once";
 }
@@ -109,8 +120,7 @@ TEST(PurchaseStory, TheShopOverTheMoreLivesPopupPaysForFiveLives) {
     game.Ask(fmt::format("tap {} Bg/AddFiveBtn", kMoreLives));
     game.Ask(fmt::format("until {} 2000", kShop));
     game.Ask("wait 500");
-    BuyInShop(game, 4);
-    EXPECT_EQ(game.Pref("GoldNumber"), 500);
+    Buy(game, ShopRow(4), {0, {0, 0, 0, 0}}, {500, {0, 0, 0, 0}});
     game.Ask(fmt::format("tap {} Bg/Top/Close", kShop));
     game.Ask("wait 800");
     ASSERT_TRUE(game.IsOpen(kMoreLives));
