@@ -3,6 +3,8 @@
 // player who returns on the new day is greeted by the special offer, once.
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ void WatchForCoins(PlayedGame& game) {
 }
 
 TEST(NewDayStory, TheDailyLimitsComeBackAfterMidnightAndTheReturningPlayerIsGreetedOnce) {
+    // The game counts days by the local clock; this story's midnight is that of UTC.
+    setenv("TZ", "UTC", 1);
+    tzset();
     const TemporaryFolder folder;
     const std::string day = std::to_string(kDay);
     const std::string levels = HostLevels(3, 10, "default", 20);
