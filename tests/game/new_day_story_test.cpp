@@ -40,14 +40,19 @@ std::vector<const char*> Pointers(const std::vector<std::string>& arguments) {
     return pointers;
 }
 
-/// Taps the free advertisement item of the menu's shop page and lets its coins land.
-void WatchForCoins(PlayedGame& game) {
+/// Opens the menu's shop page, taps its free advertisement item and lets its coins land;
+/// answers the advertisements left today that the item showed before the tap.
+std::string WatchForCoins(PlayedGame& game) {
     game.Ask(fmt::format("tap {} Tab/Bottom/Shop", PlayedGame::kMenu));
     game.Ask("wait 800");
-    game.Ask(fmt::format("tap {} Bg/Shop/Content/Viewport/Content/#2", PlayedGame::kMenu));
+    const std::string item = "Bg/Shop/Content/Viewport/Content/ItemFree";
+    const nlohmann::json left =
+        game.Ask(fmt::format("node {} {}/BuyBtn/num/Text", PlayedGame::kMenu, item));
+    game.Ask(fmt::format("tap {} {}", PlayedGame::kMenu, item));
     game.Ask("wait 4000");
     game.Ask(fmt::format("tap {} Tab/Bottom/Home", PlayedGame::kMenu));
     game.Ask("wait 800");
+    return left.value("text", std::string());
 }
 
 TEST(NewDayStory, TheDailyLimitsComeBackAfterMidnightAndTheReturningPlayerIsGreetedOnce) {
@@ -76,11 +81,11 @@ TEST(NewDayStory, TheDailyLimitsComeBackAfterMidnightAndTheReturningPlayerIsGree
         game.Ask(fmt::format("until {}", PlayedGame::kMenu));
         game.Ask("wait 1500");
         EXPECT_FALSE(game.IsOpen(kOffer)) << "seen today already";
-        WatchForCoins(game);
+        EXPECT_EQ(WatchForCoins(game), "0");
         EXPECT_EQ(game.Pref("GoldNumber"), 0) << "the day's advertisements are spent";
 
         game.Ask("clock 180");
-        WatchForCoins(game);
+        EXPECT_EQ(WatchForCoins(game), "10") << "shown again as the page comes";
         EXPECT_EQ(game.Pref("GoldNumber"), 10) << "a new day's advertisement";
         EXPECT_EQ(game.Pref("Shop_Watch_All_Number"), 1);
 
