@@ -1,7 +1,8 @@
 // Loaded before a program's own libraries, this notes when the program first shows a frame: it
 // stands in front of SDL's buffer swap. The launcher puts its own clock reading, in nanoseconds
 // of the system's real-time clock, in FIRST_FRAME_LAUNCHED; the probe prints the milliseconds
-// from then to the end of the first swap on standard error as "first frame: MS ms".
+// from then to the end of the first swap on standard error as "first frame: MS ms". With
+// FIRST_FRAME_EXIT set, the program ends there, for a profile of its start alone.
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,4 +36,5 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
             static_cast<double>(NowNanoseconds() - std::atoll(launched)) / 1e6;
         std::fprintf(stderr, "first frame: %.1f ms\n", milliseconds);
     }
+    if (std::getenv("FIRST_FRAME_EXIT")) std::_Exit(0);
 }

@@ -1,7 +1,7 @@
 // What a frame of the game costs with no drawing, while a heap falls and once it rests, against
 // the bare physics world alone on the same solids; and how the resting frame grows with the heap.
 //
-//   build/release/bin/level_bench [--benchmark_filter=...]
+//   build/bin/level_bench [--benchmark_filter=...]
 
 #include <chrono>
 #include <map>
@@ -37,14 +37,17 @@ double Time(Work&& work) {
     return Seconds(std::chrono::steady_clock::now() - begun).count();
 }
 
-/// Averages over the iterations, in milliseconds a frame, by heap size.
+/// Averages over the iterations, by heap size.
 struct Figures {
+    /// Milliseconds a frame; the bare world's for the steps of the same frames.
     double falling = 0;
     double bare = 0;
     double resting = 0;
+    /// Allocations a resting frame.
     double restingAllocations = 0;
     /// The share of resting frames that allocate at all.
     double allocatingShare = 0;
+    /// The longest frame as the heap was made, in milliseconds.
     double worstStart = 0;
     /// Items still awake after the settling time, put to sleep before the resting frames.
     double awake = 0;

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "framework/shell/game_utility.h"
+#include "gameplay/player/encrypted_entries.h"
 #include "app/app_components.h"
 #include "app/game_states.h"
 #include "app/version.h"
@@ -103,6 +104,9 @@ void StartGame() {
         LogWarning("The saved progress was damaged; it was kept as {}, and a new one was begun.",
                    aside.string());
     }
+    // A wrong key of the stored entries stops the start here, with its line, rather than out of
+    // the framework's first hook, which would leave a game that shows nothing.
+    PlayerPrefsMgr::Instance();
     LoadFirstScene();
 }
 

@@ -183,6 +183,7 @@ struct Playtest::Game final : PlaytestDriver {
         const auto begun = std::chrono::steady_clock::now();
         engine->RunFrame();
         frameWork.push_back(std::chrono::steady_clock::now() - begun);
+        if (frameObserver) frameObserver();
     }
 
     void Pointer(PointerInput::Phase phase, Vec2 position) override {
@@ -210,6 +211,7 @@ struct Playtest::Game final : PlaytestDriver {
     }
 
     PlaytestOptions options;
+    std::function<void()> frameObserver;
     /// The monkey's own, so that its moves do not change the game's chance.
     RandomGenerator chance;
     /// The real time that each frame's work took, since `frames` last asked.
@@ -268,6 +270,10 @@ Playtest::Playtest(PlaytestOptions options) : m_game(std::make_unique<Game>(std:
 
 Playtest::~Playtest() {
     Finish();
+}
+
+void Playtest::OnFrame(std::function<void()> observer) {
+    m_game->frameObserver = std::move(observer);
 }
 
 bool Playtest::HasQuit() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -47,6 +48,9 @@ public:
 
     /// Carries out one command and answers it. Never throws: a command that fails says so.
     std::string Run(std::string_view command);
+
+    /// Called after every frame of the game, once the frame's writes are stored; none by default.
+    void OnFrame(std::function<void()> observer);
 
     /// Whether `quit` has ended the game; no command runs after it.
     bool HasQuit() const;

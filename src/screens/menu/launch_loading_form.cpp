@@ -48,7 +48,7 @@ void LaunchLoadingForm::StartLoading(Delegate<void(bool)> callback) {
     m_finished = false;
     AB::ABSystem::ui().PreLoad();
     m_isComplete = false;
-    LOG::Error("---- loading the resources", false);
+    LOG::Error("----开始下载资源", false);
 }
 
 void LaunchLoadingForm::SetProgress(float p, bool bForce) {

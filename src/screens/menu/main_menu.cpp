@@ -221,7 +221,7 @@ void MainUiFormCtrl::MyPlayBtnOnclicke(PointerEventData& /*event*/) {
 
 void MainUiFormCtrl::GoldeBtnOnclicke(PointerEventData& /*event*/) {
     Click();
-    Log::Info("coin counter tapped");
+    Log::Info("提现按钮点击");
     _bottomCtrl->OnHomeTopShowClick();
     DirarOdidIze::DataAPI(APIstatEvent::show_shop_page, {}, "home_coins_icon");
 }
@@ -245,27 +245,27 @@ void MainUiFormCtrl::OpenOffer(std::string_view path) {
 
 void MainUiFormCtrl::SettingBtnOnclicke(PointerEventData& /*event*/) {
     Click();
-    Log::Info("settings tapped");
+    Log::Info("设置按钮点击");
     CUIManager::Instance()->OpenForm(UIFormName::Canvas_SettingForm, false, true, false);
     DirarOdidIze::DataAPI(APIstatEvent::click_settings);
 }
 
 void MainUiFormCtrl::ADBtnOnclicke(PointerEventData& /*event*/) {
     Click();
-    Log::Info("remove advertisements tapped");
+    Log::Info("去除广告");
     DirarOdidIze::DataAPI(APIstatEvent::click_remove_ads);
     if (PlayerDataManger::useRadirAza) RadirAza::LaunchBillingFlow(kProducts[2].sku);
 }
 
 void MainUiFormCtrl::PrivacyBtnOnclicke(PointerEventData& /*event*/) {
     Click();
-    Log::Info("privacy policy tapped");
+    Log::Info("隐私协议");
     OpenLink(DirarOdidIze::Privacy_Policy());
 }
 
 void MainUiFormCtrl::UseBtnOnclicke(PointerEventData& /*event*/) {
     Click();
-    Log::Info("terms of use tapped");
+    Log::Info("用户协议");
     OpenLink(DirarOdidIze::terms_of_use());
 }
 

@@ -90,7 +90,7 @@ void MainUiFormCtrl::ShowLevelRewardPoss() {
     const RewardConfigDTO* levelRow = data.GetRewardConfig(kLevelScene);
     needLevel = levelRow ? LevelTarget(levelRow, counted)
                          : kShownTargetWithoutRow + kTargetGrowth * counted;
-    Log::Info("level chest target " + std::to_string(needLevel));
+    Log::Info("needLevel==:" + std::to_string(needLevel));
     const RewardConfigDTO* starRow = data.GetStarRewardConfig(StarRowLevel());
     needStar = starRow ? starRow->receiveLevel : kNoTarget;
 
@@ -175,7 +175,7 @@ bool MainUiFormCtrl::GetAllLevelReward(RewardConfigDTO& record) {
     for (int pass = 0; pass < kMostRowsAtOnce; ++pass) {
         RewardConfigDTO* row = data.GetRewardConfig(kLevelScene);
         const int target = LevelTarget(row, counted + m_levelChestsCounted);
-        Log::Info("level chest reaches " + std::to_string(target));
+        Log::Error("needLevel=0=:" + std::to_string(target));
         if (gathered < target) break;
         if (target > kGrowingTargetsFrom) ++m_levelChestsCounted;
         claimsBefore.try_emplace(row, row->lifeLimit);
@@ -183,6 +183,7 @@ bool MainUiFormCtrl::GetAllLevelReward(RewardConfigDTO& record) {
         --row->lifeLimit;
         AddRowAmounts(record, *row);
     }
+    Log::Info("Level奖励赛选完成==:");
     for (const auto& [row, claims] : claimsBefore) row->lifeLimit = claims;
     return !levelRewardConfigDTOList.empty();
 }
@@ -190,7 +191,11 @@ bool MainUiFormCtrl::GetAllLevelReward(RewardConfigDTO& record) {
 bool MainUiFormCtrl::GetAllStarReward(RewardConfigDTO& record) {
     const RewardConfigDTO* row = PlayerDataManger::Instance().GetStarRewardConfig(StarRowLevel());
     needStar = row ? row->receiveLevel : kNoTarget;
-    if (row == nullptr || PlayerDataManger::Instance().TaskStar() < needStar) return false;
+    Log::Error("==needStar:" + std::to_string(needStar));
+    if (row == nullptr || PlayerDataManger::Instance().TaskStar() < needStar) {
+        Log::Info("star奖励赛选完成==:");
+        return false;
+    }
     AddRowAmounts(record, *row);
     return true;
 }

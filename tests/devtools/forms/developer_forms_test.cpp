@@ -163,7 +163,8 @@ TEST_F(DeveloperFormsTest, TheTestMenusSdkEntryShowsWhatTheHostReports) {
     const Ref<UITest> entries = menu->GetNode().GetComponentInChildren<UITest>();
     ASSERT_TRUE(entries);
     entries->GoogleSDK();
-    Ask("wait 300");
+    // The bundle loads on a worker thread, however long that takes on a busy machine.
+    Ask(fmt::format("until {} 10000", CUIID::Canvas_GoogleSDK));
     CUIForm* form = CUIManager::Instance()->GetForm(CUIID::Canvas_GoogleSDK);
     ASSERT_NE(form, nullptr);
     const Ref<HostReportForm> report = form->GetNode().GetComponent<HostReportForm>();
