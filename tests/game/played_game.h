@@ -91,6 +91,12 @@ public:
         return false;
     }
 
+    /// A stored number; an entry never written reads as 0, as the game reads it.
+    int Pref(std::string_view key) {
+        const nlohmann::json value = Ask(fmt::format("pref {}", key))["value"];
+        return value.is_number() ? value.get<int>() : 0;
+    }
+
     Playtest& playtest() { return m_playtest; }
 
 private:

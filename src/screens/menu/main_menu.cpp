@@ -30,6 +30,7 @@
 #include "gameplay/player/purchase_grants.h"
 #include "screens/shop/day_of_year.h"
 #include "screens/shop/offer_screen.h"
+#include "screens/shop/video_item_view.h"
 #include "screens/social/rank_page.h"
 
 namespace plume {
@@ -347,6 +348,8 @@ void MainUiFormCtrl::MoveTo(MainTabType tab) {
     switch (tab) {
         case MainTabType::Shop:
             place.x = kShopPageX;
+            // The page may have been made on a day that has ended since.
+            _videoItemView->InitTime();
             break;
         case MainTabType::Home:
             place.x = kHomePageX;

@@ -70,6 +70,8 @@ void VideoItemView::ADSBtnShow() {
 void VideoItemView::ADSBtnOnclick() {
     if (isWathching) return;
     AudioManager::Instance().PlayTones(AudioTones::button_click, 1, 1, false);
+    // A screen left open across midnight still counts the day it opened on.
+    InitTime();
     if (Prefs::GetInt(KeyName::Shop_Watch_All_Number) >= maxDayGet) {
         ToastMgr::Instance().ShowMessage(LocalizationManager::Instance().GetTextById(kSpentTextId),
                                          kSpentToastSeconds);

@@ -56,7 +56,7 @@ public:
     /// Shows the advertisements left today, and greys the button when none are.
     void ADSBtnShow();
     /// The tap: asks the host for a rewarded advertisement, unless one is pending or the day's
-    /// are spent (a toast says so).
+    /// are spent (a toast says so). A new day since the last reset starts its counts first.
     void ADSBtnOnclick();
     /// The reward, 0.3 s after the advertisement: counts it, redraws and hands over the coins.
     void SuccessInvoke();
