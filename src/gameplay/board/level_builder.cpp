@@ -25,6 +25,7 @@
 #include "gameplay/board/item_holder.h"
 #include "gameplay/board/kind_draw.h"
 #include "gameplay/board/level_screen.h"
+#include "gameplay/board/model_preload.h"
 #include "gameplay/board/rounded_slab.h"
 #include "gameplay/board/slot_row.h"
 #include "gameplay/player/config_loader.h"
@@ -124,9 +125,8 @@ void GamePlayCtrl::Init() {
 }
 
 void GamePlayCtrl::ContentInit() {
-    contentNum = {{std::string(PlayerDataManger::THEME_DEFAULT), 249},
-                  {std::string(PlayerDataManger::THEME_CHRISTMAS), 50},
-                  {std::string(PlayerDataManger::THEME_EGGS), 50}};
+    contentNum.clear();
+    for (const ItemTheme& theme : kItemThemes) contentNum[std::string(theme.name)] = theme.models;
     content = PlayerDataManger::THEME_DEFAULT;
 }
 

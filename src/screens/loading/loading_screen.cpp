@@ -35,6 +35,8 @@ void LoadingCtrl::Show() {
 
 void LoadingCtrl::MoveBar(float x) {
     Pross->SetAnchoredPosition({x, 0});
+    // 349 models in five seconds of frames, with room to spare.
+    m_models.LoadNext(kModelsAFrame);
 }
 
 void LoadingCtrl::loadFinish() {

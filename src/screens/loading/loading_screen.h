@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "ui/forms/base_ui_form.h"
+#include "gameplay/board/model_preload.h"
 
 namespace plume {
 
@@ -39,6 +40,8 @@ public:
 
     /// The sliding strip.
     Ref<Node> Pross;
+    /// Item models loaded in each frame of the bar.
+    static constexpr int kModelsAFrame = 2;
     /// Seconds that the bar takes to fill.
     float moveTime = 5;
     /// The line under the bar, which keeps its template's text.
@@ -47,6 +50,9 @@ public:
 private:
     void Findd();
     void MoveBar(float x);
+
+    /// The bar waits for nothing: its frames load the item models, a few at a time.
+    ItemModelPreload m_models;
 };
 
 }  // namespace plume
