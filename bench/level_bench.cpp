@@ -10,9 +10,9 @@
 #include <fmt/core.h>
 
 #include "engine/physics/physics.h"
-#include "allocation_count.h"
 #include "bare_physics.h"
 #include "level_game.h"
+#include "support/allocation_counter.h"
 
 namespace plume {
 namespace {
@@ -81,9 +81,12 @@ void HeapFrame(benchmark::State& state) {
         int allocatingFrames = 0;
         const double resting = Time([&] {
             for (int frame = 0; frame < kRestingFrames; ++frame) {
-                StartCountingAllocations();
-                game.Frame();
-                const long made = StopCountingAllocations();
+                long made = 0;
+                {
+                    const AllocationCounter counter;
+                    game.Frame();
+                    made = counter.Count();
+                }
                 allocations += made;
                 allocatingFrames += made > 0 ? 1 : 0;
             }
