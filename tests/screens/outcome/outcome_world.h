@@ -63,7 +63,9 @@ public:
         registry.Add<HomeStandIn>("HomeStandIn");
         registry.Add<ShopStandIn>("ShopStandIn");
         registry.Add<ContinueScreenStandIn>("ContinueScreenStandIn");
-        MountStandIns();
+        MountFiles({{"templates/UIForm/Canvas_Touch.json", BareForm("HudStandIn")},
+                    {"templates/UIForm/Canvas_Main.json", BareForm("HomeStandIn")},
+                    {"templates/UIForm/Canvas_Shop.json", BareForm("ShopStandIn")}});
         EventDispatcher::AddMessageListener(
             KeyName::GetAddTime,
             {kNoOwner, [this](const Notification& notification) {
@@ -85,14 +87,6 @@ public:
         return *hud;
     }
 
-private:
-    static void MountStandIns() {
-        MountFiles({{"templates/UIForm/Canvas_Touch.json", BareForm("HudStandIn")},
-                    {"templates/UIForm/Canvas_Main.json", BareForm("HomeStandIn")},
-                    {"templates/UIForm/Canvas_Shop.json", BareForm("ShopStandIn")}});
-    }
-
-public:
     /// The host calls since the last look: each method's name, and for analytics the event.
     std::vector<std::string> TakeCalls() {
         std::vector<std::string> names;
