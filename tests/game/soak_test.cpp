@@ -27,6 +27,17 @@ TEST(Soak, RestlessPlayFromEachStartKeepsTheRulesAndLeavesALevelToWin) {
     }
 }
 
+TEST(Soak, ACampaignGoesFromOneWonLevelToTheNext) {
+    // The box stays on top, empty, for a while after the last triple: the next level must not be
+    // sought in it.
+    const nlohmann::json answer = RunChild([] {
+        const CampaignRun run = SoakCampaign(1, 3, 1);
+        return nlohmann::json{{"fault", run.fault}, {"won", run.lastWon}};
+    });
+    EXPECT_EQ(answer["fault"], "");
+    EXPECT_EQ(answer["won"], 3);
+}
+
 TEST(Soak, AKillAtAnyMomentNeitherLosesNorDoublesWhatWasEarned) {
     const KillReport report = SoakKills(3, 4, 4, 1);
     EXPECT_EQ(report.kills, 4);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "framework/events/key_name.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_form.h"
@@ -115,15 +117,6 @@ const std::vector<WayOn>& WaysOn() {
     return ways;
 }
 
-/// The process's resident memory, in KiB.
-long ResidentKib() {
-    std::ifstream status("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    status >> pages >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
 /// Taps the first button of the screen that leads on; whether there was one.
 bool TapWayOn(Playtest& playtest, std::string_view top) {
     for (const WayOn& way : WaysOn()) {
@@ -133,6 +126,13 @@ bool TapWayOn(Playtest& playtest, std::string_view top) {
         }
     }
     return false;
+}
+
+/// Whether the board holds a level still to play: between the last triple and the reward popup
+/// the in-level screen stays on top over an empty box.
+bool LevelUnderWay() {
+    const std::optional<BoardView> board = ReadBoard();
+    return board && (!board->items.empty() || !board->row.empty());
 }
 
 bool IsOpen(const std::vector<std::string>& forms, std::string_view path) {
@@ -246,6 +246,24 @@ std::vector<std::string> SoakArguments(SoakStart start, std::uint64_t seed) {
             break;
     }
     return arguments;
+}
+
+MemoryReading ReadMemory() {
+    MemoryReading reading;
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    reading.residentKib = resident * (::sysconf(_SC_PAGESIZE) / 1024);
+    const struct mallinfo2 heap = ::mallinfo2();
+    reading.heapKib = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    for (const Ref<Node>& top : Scene::Instance().TopNodes()) {
+        top->VisitTree([&reading](Node& node) {
+            ++reading.nodes;
+            reading.components += node.ComponentCount();
+        });
+    }
+    return reading;
 }
 
 PlayerWorth ReadWorth() {
@@ -371,7 +389,7 @@ MonkeyRun SoakMonkey(SoakStart start, std::uint64_t seed, int actions) {
     return run;
 }
 
-CampaignRun SoakCampaign(int first, int last, std::uint64_t seed) {
+CampaignRun SoakCampaign(int first, int last, std::uint64_t seed, const LevelWon& levelWon) {
     const std::string seedText = fmt::format("{}", seed);
     const std::string level = fmt::format("{}={}", KeyName::gameLevel, first);
     const std::string guide = fmt::format("{}=1", kGuideKey);
@@ -392,7 +410,7 @@ CampaignRun SoakCampaign(int first, int last, std::uint64_t seed) {
             const std::string top = forms.empty() ? std::string() : forms.back();
             if (PlayerDataManger::Instance().GameLevel() > playing) {
                 won = true;
-            } else if (top == UIFormName::Canvas_Touch && ReadBoard()) {
+            } else if (top == UIFormName::Canvas_Touch && LevelUnderWay()) {
                 const Reply answer = Ask(playtest, "win");
                 const std::vector<std::string> after = OpenForms();
                 const bool covered = after.empty() || after.back() != UIFormName::Canvas_Touch;
@@ -427,7 +445,8 @@ CampaignRun SoakCampaign(int first, int last, std::uint64_t seed) {
             return run;
         }
         run.lastWon = playing;
-        run.residentKib.push_back(ResidentKib());
+        run.memory.push_back(ReadMemory());
+        if (levelWon) levelWon(playing, run.memory.back());
         if (EscapedExceptionCount() > 0) {
             run.fault = fmt::format("an exception left the game in level {}", playing);
             return run;

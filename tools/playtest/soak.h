@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,18 +64,35 @@ struct MonkeyRun {
 /// then, checking `GameFault` after each; then `WinALevel`. Stops at the first fault.
 MonkeyRun SoakMonkey(SoakStart start, std::uint64_t seed, int actions);
 
+/// The game's memory after a level, and what the scene holds then.
+struct MemoryReading {
+    /// What the process has in memory, and what of its heap is in use, in KiB: the first grows
+    /// with the second, and also with what the allocator keeps free.
+    long residentKib = 0;
+    long heapKib = 0;
+    /// Live in the scene.
+    int nodes = 0;
+    int components = 0;
+};
+
+/// Reads the running game's memory.
+MemoryReading ReadMemory();
+
 /// What a campaign did.
 struct CampaignRun {
     /// The last level won, 0 before the first.
     int lastWon = 0;
     int taps = 0;
-    /// Resident memory in KiB after each level won.
-    std::vector<long> residentKib;
+    /// After each level won.
+    std::vector<MemoryReading> memory;
     std::string fault;
 };
 
+/// Called after each level won, with the level and the memory then.
+using LevelWon = std::function<void(int level, const MemoryReading&)>;
+
 /// Plays levels `first` to `last` from the main menu by real taps and no booster, as a player
 /// with unlimited lives would.
-CampaignRun SoakCampaign(int first, int last, std::uint64_t seed);
+CampaignRun SoakCampaign(int first, int last, std::uint64_t seed, const LevelWon& won = {});
 
 }  // namespace plume

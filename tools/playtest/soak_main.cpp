@@ -57,7 +57,7 @@ constexpr std::string_view kUsage =
     "  --starts LIST   new,level30,rich,nolives (all)\n"
     "  --first N, --last N   the campaign's levels (1, 200)\n"
     "  --count N       kills or mutations a seed (20)\n"
-    "  --jobs N        games at once (4)\n";
+    "  --jobs N        games at once (4); 0 plays the campaign in the soak's own process\n";
 
 Options ParseOptions(std::span<char*> arguments) {
     Options options;
@@ -89,7 +89,7 @@ Options ParseOptions(std::span<char*> arguments) {
         } else if (option == "--count") {
             options.count = static_cast<int>(whole());
         } else if (option == "--jobs") {
-            options.jobs = std::max(1, static_cast<int>(whole()));
+            options.jobs = static_cast<int>(whole());
         } else if (option == "--starts") {
             options.starts.clear();
             for (const std::string_view name : Split(value, ',')) {
@@ -117,35 +117,61 @@ int Monkey(const Options& options) {
                                });
         }
     }
-    return RunChildren(std::move(games), options.jobs);
+    return RunChildren(std::move(games), std::max(1, options.jobs));
+}
+
+/// The first and last figure from the 20th level on, and the lowest and highest between.
+Reply Spread(const std::vector<long>& figures) {
+    constexpr std::size_t kSettledFrom = 19;
+    if (figures.size() <= kSettledFrom) return nullptr;
+    const auto [low, high] = std::minmax_element(figures.begin() + kSettledFrom, figures.end());
+    return {
+        {"first", figures[kSettledFrom]}, {"low", *low}, {"high", *high}, {"last", figures.back()}};
 }
 
 int Campaign(const Options& options) {
-    std::vector<std::pair<std::string, ChildGame>> games;
-    games.emplace_back(fmt::format("campaign {} to {}", options.first, options.last), [&options] {
-        const CampaignRun run = SoakCampaign(options.first, options.last, options.firstSeed);
-        Reply answer{{"last_won", run.lastWon},
+    const ChildGame game = [&options] {
+        const CampaignRun run = SoakCampaign(
+            options.first, options.last, options.firstSeed,
+            [](int level, const MemoryReading& memory) {
+                // The sanitizers' allocator tells nothing of its heap.
+                const std::string heap =
+                    memory.heapKib > 0
+                        ? fmt::format(", {:.1f} MB of heap in use", memory.heapKib / 1024.0)
+                        : std::string();
+                fmt::print("      level {}: {:.1f} MB resident{}, {} nodes, {} components\n", level,
+                           memory.residentKib / 1024.0, heap, memory.nodes, memory.components);
+                std::fflush(stdout);
+            });
+        std::vector<long> resident;
+        std::vector<long> heap;
+        for (const MemoryReading& memory : run.memory) {
+            resident.push_back(memory.residentKib);
+            heap.push_back(memory.heapKib);
+        }
+        return Reply{{"last_won", run.lastWon},
                      {"taps", run.taps},
                      {"fault", run.fault},
-                     {"resident_kib", run.residentKib}};
-        const std::size_t from = std::min<std::size_t>(19, run.residentKib.size());
-        if (from < run.residentKib.size()) {
-            const auto [low, high] = std::minmax_element(
-                run.residentKib.begin() + static_cast<long>(from), run.residentKib.end());
-            answer["resident_kib_from_level_20"] = {{"first", run.residentKib[from]},
-                                                    {"low", *low},
-                                                    {"high", *high},
-                                                    {"last", run.residentKib.back()}};
-        }
-        return answer;
-    });
+                     {"resident_kib_from_level_20", Spread(resident)},
+                     {"heap_kib_from_level_20", Spread(heap)}};
+    };
+    const std::string name = fmt::format("campaign {} to {}", options.first, options.last);
+    if (options.jobs == 0) {
+        // In this process, for a profiler that does not follow a fork.
+        const Reply answer = game();
+        const bool failed = !answer["fault"].get<std::string>().empty();
+        fmt::print("{} {}: {}\n", failed ? "FAULT" : "ok   ", name, answer.dump());
+        return failed ? 1 : 0;
+    }
+    std::vector<std::pair<std::string, ChildGame>> games;
+    games.emplace_back(name, game);
     return RunChildren(std::move(games), 1);
 }
 
 int Kills(const Options& options) {
     int faults = 0;
     for (std::uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
-        const KillReport report = SoakKills(seed, options.count, options.jobs);
+        const KillReport report = SoakKills(seed, options.count, std::max(1, options.jobs));
         fmt::print("{} kills seed {}: {} kills, {} frames in the ledger, from {} to {}{}{}\n",
                    report.faults.empty() ? "ok   " : "FAULT", seed, report.kills,
                    report.ledgerFrames, report.firstWorth, report.lastWorth,
@@ -171,7 +197,7 @@ int Mutate(const Options& options) {
             });
         }
     }
-    return RunChildren(std::move(games), options.jobs);
+    return RunChildren(std::move(games), std::max(1, options.jobs));
 }
 
 int Repeat(const Options& options) {
