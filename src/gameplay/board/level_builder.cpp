@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
@@ -245,6 +246,9 @@ void GamePlayCtrl::SpwanItem() {
     // its stars, which would otherwise count in this level or start its time bonus.
     RemoveTimers();
     if (LevelScreen* screen = BoardLinks::FindLevelScreen()) screen->EndStarFlights();
+    // The level before has gone, and the biggest so far left the heap with its size in holes;
+    // without this the game's memory creeps up with each bigger level and never comes down.
+    ReturnFreeMemory();
 
     if (data.PlatformCtrl) data.PlatformCtrl->isFlying = false;
     data.playStartNumber = 0;
