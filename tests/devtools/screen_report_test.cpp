@@ -102,7 +102,9 @@ TEST_F(ScreenReportTest, AButtonIsReportedWhereATapReachesIt) {
     TapButton(*play);
     Ask(fmt::format("until {} 2000", kLevel));
     Ask("wait 200");
-    EXPECT_GT(Report()["frame"].get<int>(), report["frame"].get<int>()) << "the report goes on";
+    const Json later = Report();
+    EXPECT_GT(later["frame"].get<int>(), report["frame"].get<int>()) << "the report goes on";
+    EXPECT_GT(later["seconds"].get<double>(), report["seconds"].get<double>());
 }
 
 TEST_F(ScreenReportTest, EveryReportedItemIsTakenByATapAtItsPoint) {

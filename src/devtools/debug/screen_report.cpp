@@ -199,11 +199,10 @@ void ScreenReport::EndFrame() {
 
 std::string DescribeScreen() {
     const IVec2 screen = Screen::Size();
-    const Json report{{"frame", Engine::Current().GetFrameTime().count},
-                      {"screen", {screen.x, screen.y}},
-                      {"forms", Forms()},
-                      {"board", Board()},
-                      {"player", Player()}};
+    const Engine::FrameTime& time = Engine::Current().GetFrameTime();
+    const Json report{
+        {"frame", time.count}, {"seconds", time.game}, {"screen", {screen.x, screen.y}},
+        {"forms", Forms()},    {"board", Board()},     {"player", Player()}};
     return report.dump();
 }
 

@@ -36,7 +36,8 @@ private:
 /// One JSON object of what the screen shows now; every point is in screen pixels from the lower
 /// left, as the game counts them:
 ///
-/// - `frame`: the engine's frame count, which tells a reader that the report is new;
+/// - `frame`: the engine's frame count, which tells a reader that the report is new, and
+///   `seconds`, the game time, by which a reader can wait as the game's animations do;
 /// - `screen`: [width, height];
 /// - `forms`: the open forms that are not closing, lowest first, each with its `path`, whether
 ///   it is `hidden`, and its `buttons`: every active node of it that hears clicks, by its `path`
