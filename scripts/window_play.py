@@ -47,9 +47,11 @@ TRIPLE = 3
 BOOSTERS = ("hint", "undo", "freeze", "shuffle")
 
 # Seconds: how long the pointer stays down in a click, how long after a tap before the board is
-# read again, and the longest waits for the window, a form and a level.
+# read again, how much game time a tapped item may take to leave the box, and the longest waits
+# for the window, a form and a level.
 PRESS = 0.06
-AFTER_TAP = 0.3
+AFTER_TAP = 0.2
+ITEM_TAKEN = 1.5
 WINDOW_WAIT = 30
 # Seconds of game time that the main menu stays on top before it counts as settled, since a chest
 # that is due opens over it a moment after it shows; and that a chest's opening and collection
@@ -277,15 +279,19 @@ class Game:
         return None
 
     def press(self, form_path, child, wait=FORM_WAIT):
-        """Clicks the button once a tap at its middle reaches it."""
+        """Clicks the button once a tap at its middle reaches it and it holds still, as a player
+        waits for a popup to finish coming in."""
         deadline = time.monotonic() + wait
+        seen = None
         while time.monotonic() < deadline:
             report = self.fresh()
             button = self.button(report, form_path, child)
-            if button and button["takes"]:
+            if button and button["takes"] and seen == button["rect"]:
                 x, y, w, h = button["rect"]
+                self.note(f"frame {report['frame']}: {form_path} {child}")
                 self.click((x + w / 2, y + h / 2))
                 return
+            seen = button["rect"] if button else None
             time.sleep(0.05)
         raise Failure(f"{form_path} {child} never took a click; open were {self.form_paths()}")
 
@@ -388,18 +394,27 @@ def take_item(game):
     kind = choose(board)
     item = target(board, kind)
     free = board["free"]
+    held_before = board["row"].count(kind)
     game.click((item["x"], item["y"]))
     game.note(f"frame {report['frame']}: kind {kind} at ({item['x']:.0f}, {item['y']:.0f}), "
               f"resting {item['resting']}, row {board['row']}")
-    deadline = time.monotonic() + 2
-    while time.monotonic() < deadline:
-        time.sleep(AFTER_TAP / 3)
+    while True:
         after = game.fresh()
         check_not_lost(after)
         if after["board"] and after["board"]["free"] < free:
-            return True
-    raise Failure(f"a click on an item of kind {kind} at ({item['x']:.0f}, {item['y']:.0f}) "
-                  f"took nothing")
+            break
+        if after["seconds"] - report["seconds"] > ITEM_TAKEN:
+            raise Failure(f"a click on an item of kind {kind} at ({item['x']:.0f}, "
+                          f"{item['y']:.0f}) took nothing")
+        time.sleep(0.03)
+    # An item at rest is where the report put it, so the click must have taken that one: its
+    # kind's count in the row changes, by one more or by a triple gone.
+    if item["resting"] and after["board"]["row"].count(kind) == held_before:
+        raise Failure(f"a click on a resting item of kind {kind} at ({item['x']:.0f}, "
+                      f"{item['y']:.0f}) took another: the row went from {board['row']} to "
+                      f"{after['board']['row']}")
+    time.sleep(AFTER_TAP)
+    return True
 
 
 def unlock_booster(game, number):
@@ -477,11 +492,15 @@ def through_menu(game):
     first = None
     settled_from = None
     opened_at = None
+    shown = None
     while time.monotonic() < deadline:
         report = game.fresh()
         top = game.top(report)
         path = top["path"] if top else None
         now = report["seconds"]
+        if path != shown:
+            game.note(f"{path} on top at {now:.1f} s")
+            shown = path
         if path in (MENU, CHEST) and first is None:
             first = report["player"]
         if path == MENU and game.button(report, MENU, "Bg/Home/PlayBtn"):
