@@ -13,7 +13,7 @@ namespace plume {
 /// game time with the text of `DescribeScreen`. The file is replaced whole, so a reader never sees
 /// half a report. Without the setting nothing is made and nothing runs.
 ///
-///     plume --set devtools.screenReport=/tmp/screen.json
+///     plume --set devtools.screenReport=screen.json
 class ScreenReport final : public Service<ScreenReport> {
 public:
     /// Game seconds between reports: often enough for a reader that clicks as fast as a player,
