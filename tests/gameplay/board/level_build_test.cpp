@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/board/kind_draw.h"
 #include "board_fixture.h"
+#include "support/heap_holes.h"
 #include "support/test_engine.h"
 
 namespace plume {
@@ -60,6 +61,24 @@ TEST(LevelBuild, ARestartEndsTheWavesAndStarsOfTheLevelThatWasLeft) {
     fixture.Run(4);
     EXPECT_EQ(fixture.Items().size(), 15U) << "the old waves went on dropping";
     EXPECT_EQ(fixture.screen().starFlightsEnded, 2);
+}
+
+TEST(LevelBuild, BuildingALevelGivesBackWhatTheLevelBeforeLeftFree) {
+    if (kAllocatorQuarantines) GTEST_SKIP() << "the allocator keeps freed memory aside";
+    constexpr long kHoleBytes = 64L << 20;
+    // Far more than building a level of eight kinds takes.
+    constexpr long kMostKeptBytes = 24L << 20;
+    BoardFixture fixture;
+    fixture.data().GameLevel(4);
+    fixture.data().LevelConfigDTO.emplace();
+    fixture.data().LevelConfigDTO->defaultMinProps = 8;
+    fixture.data().LevelConfigDTO->defaultMaxProps = 8;
+    LeaveHeapHoles(kHoleBytes);
+    const long before = ResidentBytes();
+    fixture.board().SpwanItem();
+    const long after = ResidentBytes();
+    EXPECT_GT(before - after, kHoleBytes - kMostKeptBytes)
+        << before << " bytes resident before, " << after << " after";
 }
 
 TEST(LevelBuild, TheFirstLevelIsAFrozenGridOfTheFirstThreeKinds) {
