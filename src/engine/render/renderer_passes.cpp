@@ -231,13 +231,7 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         std::size_t end = first + 1;
         // Transparent shapes draw one by one, in their order from the back.
         if (head.queue != 2) {
-            while (end < items.size() && items[end].queue == head.queue &&
-                   items[end].material == head.material && items[end].mesh == head.mesh &&
-                   items[end].firstIndex == head.firstIndex &&
-                   items[end].indexCount == head.indexCount &&
-                   items[end].receivesShadows == head.receivesShadows) {
-                ++end;
-            }
+            while (end < items.size() && items[end].SharesDraw(head)) ++end;
         }
         const Program& program = head.shading == Shading::Lit     ? m_lit
                                  : head.shading == Shading::Unlit ? m_unlit

@@ -273,6 +273,17 @@ private:
         /// repeats from run to run, as their addresses do not.
         std::uint32_t materialRank = 0;
         std::uint32_t meshRank = 0;
+        /// The first item that one instanced draw can take together with this one, and the
+        /// distance of the nearest of them.
+        std::uint32_t batchRank = 0;
+        float batchNearest = 0;
+
+        bool SharesDraw(const Item& other) const {
+            return sortingOrder == other.sortingOrder && queue == other.queue &&
+                   shading == other.shading && material == other.material && mesh == other.mesh &&
+                   firstIndex == other.firstIndex && indexCount == other.indexCount &&
+                   receivesShadows == other.receivesShadows;
+        }
     };
 
     /// Fills in the ranks of the items.
@@ -281,6 +292,8 @@ private:
             Item& item = items[i];
             item.materialRank = i;
             item.meshRank = i;
+            item.batchRank = i;
+            item.batchNearest = item.distance;
             for (std::uint32_t j = 0; j < i; ++j) {
                 if (items[j].material == item.material) {
                     item.materialRank = items[j].materialRank;
@@ -293,7 +306,16 @@ private:
                     break;
                 }
             }
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].SharesDraw(item)) {
+                    item.batchRank = items[j].batchRank;
+                    Item& first = items[item.batchRank];
+                    first.batchNearest = std::min(first.batchNearest, item.distance);
+                    break;
+                }
+            }
         }
+        for (Item& item : items) item.batchNearest = items[item.batchRank].batchNearest;
     }
 
     /// What the key light of the frame gives the lit programs.
