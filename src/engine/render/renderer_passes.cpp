@@ -8,6 +8,7 @@ namespace {
 
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr GLsizei kVertex2DStride = sizeof(Vertex2D);
+static_assert(static_cast<int>(Effect2D::Blur) + 1 == kEffects2D);
 /// How far from the surface a shadow is looked up, in texels of the shadow map.
 constexpr float kShadowOffsetTexels = 1.5F;
 
@@ -122,6 +123,31 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     return lighting;
 }
 
+const Program& Renderer::Gpu::Lit(int shadowTaps) {
+    const std::size_t variant = shadowTaps >= 4 ? 2 : static_cast<std::size_t>(shadowTaps > 0);
+    Program& program = m_lit[variant];
+    if (!program.IsLinked()) {
+        constexpr std::array kTaps = {0, 1, 4};
+        program =
+            Program(shaders::kMeshVertex,
+                    shaders::WithDefines(shaders::kLitFragment,
+                                         fmt::format("#define SHADOW_TAPS {}", kTaps[variant])));
+    }
+    return program;
+}
+
+const Program& Renderer::Gpu::Flat2D(int texture, Effect2D effect) {
+    const auto variant = static_cast<std::size_t>(texture * kEffects2D + static_cast<int>(effect));
+    Program& program = m_flat2D.at(variant);
+    if (!program.IsLinked()) {
+        program = Program(shaders::kFlatVertex2D,
+                          shaders::WithDefines(shaders::kFragment2D,
+                                               fmt::format("#define TEXTURE {}\n#define EFFECT {}",
+                                                           texture, static_cast<int>(effect))));
+    }
+    return program;
+}
+
 void Renderer::Gpu::PointInstances(std::size_t firstInstance) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     const std::size_t base = firstInstance * kInstanceStride;
@@ -233,15 +259,15 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         if (head.queue != 2) {
             while (end < items.size() && items[end].SharesDraw(head)) ++end;
         }
-        const Program& program = head.shading == Shading::Lit     ? m_lit
-                                 : head.shading == Shading::Unlit ? m_unlit
-                                                                  : m_outline;
+        const Program& program = head.shading == Shading::Lit
+                                     ? Lit(head.receivesShadows ? lighting.shadowTaps : 0)
+                                     : (head.shading == Shading::Unlit ? m_unlit : m_outline);
         if (&program != bound) {
             bound = &program;
             material = nullptr;
             program.Use();
             glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, &viewProjection[0][0]);
-            if (&program == &m_lit) {
+            if (IsLit(program)) {
                 glUniform3fv(program["uCameraPosition"], 1, &eye.x);
                 glUniform3fv(program["uSkyColor"], 1, &lighting.sky.x);
                 glUniform3fv(program["uGroundColor"], 1, &lighting.ground.x);
@@ -262,7 +288,7 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
             material = head.material;
             const Color& color = material->color;
             glUniform4f(program["uColor"], color.r, color.g, color.b, color.a);
-            if (&program == &m_lit) {
+            if (IsLit(program)) {
                 glUniform1f(program["uGloss"], material->gloss);
                 // Smoothness 0 to 1 spreads the highlight from broad to pin-sharp.
                 glUniform1f(program["uShininess"],
@@ -272,9 +298,6 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
                 glUniform1f(program["uWidth"],
                             material->outlineWidth * viewport.size.x / camera.PixelRect().size.x);
             }
-        }
-        if (&program == &m_lit) {
-            glUniform1i(program["uShadowTaps"], head.receivesShadows ? lighting.shadowTaps : 0);
         }
         if (&program == &m_outline) {
             const Vec3 middle = head.mesh->Data().bounds.Center();
@@ -337,14 +360,10 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_flat2D.Use();
     const Vec2 size = m_passSize;
-    if (m_intoTexture) {
-        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, -2 / size.y, -1, 1);
-    } else {
-        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
-    }
-    glUniform1i(m_flat2D["uTexture"], 0);
+    const Vec4 toDevice =
+        m_intoTexture ? Vec4(2 / size.x, -2 / size.y, -1, 1) : Vec4(2 / size.x, 2 / size.y, -1, -1);
+    const Program* bound = nullptr;
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasDrawList::Run& run : list.Runs()) {
         if (run.vertexCount == 0) continue;
@@ -369,8 +388,13 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
         } else {
             glBindTexture(GL_TEXTURE_2D, m_white);
         }
-        glUniform1i(m_flat2D["uMode"], mode);
-        glUniform1i(m_flat2D["uEffect"], static_cast<int>(run.effect));
+        const Program& program = Flat2D(mode, run.effect);
+        if (&program != bound) {
+            bound = &program;
+            program.Use();
+            glUniform4fv(program["uScreenToDevice"], 1, &toDevice.x);
+            glUniform1i(program["uTexture"], 0);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex),
                      static_cast<GLsizei>(run.vertexCount));
         ++statistics.drawCalls;

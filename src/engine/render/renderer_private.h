@@ -43,6 +43,8 @@ inline const void* BufferOffset(std::size_t bytes) {
 }
 
 inline constexpr int kInstanceFloats = 21;
+/// The members of `Effect2D`.
+inline constexpr int kEffects2D = 4;
 
 /// False only if the box lies wholly outside one side of the view.
 inline bool MaySee(const Mat4& viewProjection, const Bounds& box) {
@@ -110,6 +112,7 @@ public:
         if (m_id) glDeleteProgram(m_id);
     }
 
+    bool IsLinked() const { return m_id != 0; }
     void Use() const { glUseProgram(m_id); }
     GLint operator[](const char* name) const { return glGetUniformLocation(m_id, name); }
 
@@ -120,6 +123,7 @@ private:
 }  // namespace render_detail
 
 using render_detail::g_currentEpoch;
+using render_detail::kEffects2D;
 using render_detail::kInstanceFloats;
 using render_detail::MaySee;
 using render_detail::Program;
@@ -164,11 +168,9 @@ struct Texture::GpuCopy {
 class Renderer::Gpu {
 public:
     Gpu() {
-        m_lit = Program(shaders::kMeshVertex, shaders::kLitFragment);
         m_unlit = Program(shaders::kMeshVertex, shaders::kUnlitFragment);
         m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
-        m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
         m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
         m_wave = Program(shaders::kWholeViewVertex, shaders::kWaveFragment);
         glGenBuffers(1, &m_instanceBuffer);
@@ -363,14 +365,22 @@ private:
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
     /// Draws a camera into its target texture.
     void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
+    /// The lit program that looks into the shadow map that many times a pixel: 0, 1 or 4.
+    const Program& Lit(int shadowTaps);
+    bool IsLit(const Program& program) const {
+        return &program >= m_lit.data() && &program < m_lit.data() + m_lit.size();
+    }
+    /// The program for flat shapes with that texture (0 none, 1 colour, 2 alpha) and effect.
+    const Program& Flat2D(int texture, Effect2D effect);
     void PointInstances(std::size_t firstInstance);
     void UploadInstances(std::span<const Item> items);
 
-    Program m_lit;
+    // Each variant is compiled when it is first drawn with.
+    std::array<Program, 3> m_lit;
     Program m_unlit;
     Program m_outline;
     Program m_shadow;
-    Program m_flat2D;
+    std::array<Program, 3 * kEffects2D> m_flat2D;
     Program m_edgeFilter;
     Program m_wave;
     GLuint m_instanceBuffer = 0;
