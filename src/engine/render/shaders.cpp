@@ -188,22 +188,26 @@ out vec4 fragColor;
 
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+// The pixels around are read as they are, without the cost of filtering.
+vec3 Pixel(ivec2 at) {
+    return texelFetch(uPicture, clamp(at, ivec2(0), textureSize(uPicture, 0) - 1), 0).rgb;
+}
+
 void main() {
-    vec2 at = gl_FragCoord.xy * uTexel;
-    vec3 middle = texture(uPicture, at).rgb;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 middle = Pixel(pixel);
     float lumaM = Luma(middle);
-    float lumaNW = Luma(texture(uPicture, at + vec2(-1.0, 1.0) * uTexel).rgb);
-    float lumaNE = Luma(texture(uPicture, at + vec2(1.0, 1.0) * uTexel).rgb);
-    float lumaSW = Luma(texture(uPicture, at + vec2(-1.0, -1.0) * uTexel).rgb);
-    float lumaSE = Luma(texture(uPicture, at + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaNW = Luma(Pixel(pixel + ivec2(-1, 1)));
+    float lumaNE = Luma(Pixel(pixel + ivec2(1, 1)));
+    float lumaSW = Luma(Pixel(pixel + ivec2(-1, -1)));
+    float lumaSE = Luma(Pixel(pixel + ivec2(1, -1)));
     float lowest = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float highest = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-    // Flat areas, most of the picture, keep their pixel.
-    if (highest - lowest < max(0.05, highest * 0.12)) {
-        fragColor = vec4(middle, 1.0);
-        return;
-    }
+    // Flat areas, most of the picture, keep their pixel as it was drawn; where a whole block of
+    // pixels is flat, the rasteriser skips the rest.
+    if (highest - lowest < max(0.05, highest * 0.12)) discard;
     // Across the edge the light changes most; blend along it, as far as the step is long.
+    vec2 at = gl_FragCoord.xy * uTexel;
     vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNE + lumaSE) - (lumaNW + lumaSW));
     float damping = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + damping);
