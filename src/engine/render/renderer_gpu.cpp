@@ -59,6 +59,7 @@ void Renderer::Gpu::EnsureShadowMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
+    m_shadowSignature.reset();
 }
 
 void Renderer::Gpu::DropShadowMap() {
@@ -67,6 +68,7 @@ void Renderer::Gpu::DropShadowMap() {
     glDeleteTextures(1, &m_shadowMap);
     m_shadowMap = 0;
     m_shadowMapSize = 0;
+    m_shadowSignature.reset();
 }
 
 const Mesh::GpuCopy& Renderer::Gpu::Upload(const Mesh& mesh) {
@@ -75,6 +77,7 @@ const Mesh::GpuCopy& Renderer::Gpu::Upload(const Mesh& mesh) {
     }
     auto copy = std::make_shared<Mesh::GpuCopy>();
     copy->epoch = g_currentEpoch;
+    copy->serial = m_nextMeshSerial++;
     const MeshData& data = mesh.Data();
 
     std::vector<float> vertices;

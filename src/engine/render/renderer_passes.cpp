@@ -193,6 +193,17 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         return a.meshRank != b.meshRank ? a.meshRank < b.meshRank : a.placement < b.placement;
     });
+
+    render_detail::Hasher signature;
+    signature.Add(lightViewProjection);
+    signature.Add(m_shadowMapSize);
+    for (const Item& item : m_items) {
+        signature.Add(Upload(*item.mesh).serial);
+        signature.Add(item.indexCount);
+        signature.Add(m_placements[item.placement]);
+    }
+    if (m_shadowSignature == signature.Value()) return;
+    m_shadowSignature = signature.Value();
     UploadInstances(m_items);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,26 @@ namespace render_detail {
 /// Which context a copy on the graphics card belongs to; 0 is none.
 inline std::uint32_t g_currentEpoch = 0;
 inline std::uint32_t g_nextEpoch = 1;
+
+/// An FNV-1a hash over the bytes of values.
+class Hasher {
+public:
+    /// A pointer is its address: the identity of what it points to.
+    template <class T>
+    void Add(const T* pointer) {
+        Add(reinterpret_cast<std::uintptr_t>(pointer));
+    }
+    template <class T>
+    requires(!std::is_pointer_v<T>) void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (const unsigned char byte : bytes) m_hash = (m_hash ^ byte) * 0x100000001B3ULL;
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
 
 /// A byte offset into the bound buffer, as OpenGL takes one: in the place of a pointer.
 inline const void* BufferOffset(std::size_t bytes) {
@@ -133,6 +154,8 @@ using render_detail::Program;
 
 struct Mesh::GpuCopy {
     std::uint32_t epoch = 0;
+    /// Tells this copy from any other made before it, as its address may not.
+    std::uint64_t serial = 0;
     GLuint vertexArray = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
@@ -406,6 +429,11 @@ private:
     int m_shadowMapSize = 0;
     GLuint m_shadowFramebuffer = 0;
     GLuint m_shadowMap = 0;
+    /// What the shadow map holds: the light's view and each caster's mesh and placement. A heap
+    /// at rest casts the same shadow every frame, and the map is drawn again only when this
+    /// changes.
+    std::optional<std::uint64_t> m_shadowSignature;
+    std::uint64_t m_nextMeshSerial = 1;
 
     struct ListBuffer {
         GLuint id = 0;
