@@ -241,6 +241,8 @@ public:
 
     /// Resolves the frame and reads it, rows from the top.
     Image Read(IVec2 size) {
+        // A picture of one sample a pixel is read as it is, with no copy between.
+        if (m_targetSamples <= 1) return ReadFramebuffer(m_sceneFramebuffer, size);
         GLuint framebuffer = 0;
         GLuint color = 0;
         glGenFramebuffers(1, &framebuffer);
