@@ -78,8 +78,8 @@ inline GLuint Compile(GLenum kind, std::string_view source) {
     return shader;
 }
 
-/// A program of two shaders, compiled and linked when it is first used, so that a frame draws
-/// only after the programs that it needs: the others can be built between later frames.
+/// A program of two shaders, compiled and linked when it is first used, so that a frame waits
+/// only for the programs that it draws with: the others can be built after later frames.
 class Program {
 public:
     Program() = default;
@@ -222,8 +222,8 @@ public:
     }
 
     /// Builds one of the programs that no frame has needed yet; answers false when all are
-    /// built. Each frame that shows little builds one, so that the first that needs it waits
-    /// for none.
+    /// built. Called after each frame is shown, so that the frame that first draws with one
+    /// need not wait for it.
     bool BuildNextProgram() {
         for (const Program* program :
              {&m_flat2D, &m_edgeFilter, &m_lit, &m_unlit, &m_outline, &m_shadow, &m_wave}) {
