@@ -138,7 +138,8 @@ std::shared_ptr<CAsset> AbWork::LoadAsync(std::string_view refTag, enResType res
 
 void AbWork::Sweep() {
     if (!removeAssetKeys.empty()) {
-        LOG::Error(fmt::format("释放资源:{}", removeAssetKeys.size()));
+        // Letting go of what a closed form held is routine work, not a fault: no call stack.
+        LOG::Info(fmt::format("释放资源:{}", removeAssetKeys.size()), false);
     }
     const ABMgr* manager = ABMgr::Instance();
     std::vector<std::string> keepQueued;
