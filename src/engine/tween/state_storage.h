@@ -35,15 +35,15 @@ public:
     StateAllocator(const StateAllocator<U>& /*other*/) {}
 
     T* allocate(std::size_t count) {
-        FreeStateBlocks<T>& free = g_freeStateBlocks<T>;
-        if (count == 1 && free.count > 0) return free.blocks[--free.count];
+        FreeStateBlocks<T>& kept = g_freeStateBlocks<T>;
+        if (count == 1 && kept.count > 0) return kept.blocks[--kept.count];
         return std::allocator<T>().allocate(count);
     }
 
     void deallocate(T* block, std::size_t count) {
-        FreeStateBlocks<T>& free = g_freeStateBlocks<T>;
-        if (count == 1 && free.count < free.blocks.size()) {
-            free.blocks[free.count++] = block;
+        FreeStateBlocks<T>& kept = g_freeStateBlocks<T>;
+        if (count == 1 && kept.count < kept.blocks.size()) {
+            kept.blocks[kept.count++] = block;
             return;
         }
         std::allocator<T>().deallocate(block, count);
