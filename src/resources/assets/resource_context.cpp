@@ -138,8 +138,7 @@ std::shared_ptr<CAsset> AbWork::LoadAsync(std::string_view refTag, enResType res
 
 void AbWork::Sweep() {
     if (!removeAssetKeys.empty()) {
-        // Letting go of what a closed form held is routine work, not a fault: no call stack.
-        LOG::Info(fmt::format("释放资源:{}", removeAssetKeys.size()), false);
+        LOG::Error(fmt::format("释放资源:{}", removeAssetKeys.size()));
     }
     const ABMgr* manager = ABMgr::Instance();
     std::vector<std::string> keepQueued;

@@ -42,8 +42,7 @@ public:
 
     /// Returns to their pool the tasks whose keys were queued and that still have no holder and
     /// are done, and forgets the other keys, but for those of tasks that the pump still holds,
-    /// which wait for the next sweep. `ABSystem` runs it at most every 5 seconds. With keys
-    /// queued it logs their number as information; with none it allocates nothing.
+    /// which wait for the next sweep. `ABSystem` runs it at most every 5 seconds.
     void Sweep();
 
     const std::string& rootPath() const { return m_rootPath; }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -6,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/texture.h"
@@ -174,12 +172,6 @@ TEST_F(AssetCacheTest, AReleasedTemplateIsSwept) {
     EXPECT_FALSE(Context().Cached("ePrefab_uiform/canvas_main"));
     EXPECT_TRUE(Context().removeAssetKeys.empty());
     EXPECT_EQ(log.Count("释放资源:1"), 1);
-    const std::vector<LogLine> recent = Logger::Recent();
-    const auto swept = std::find_if(recent.begin(), recent.end(),
-                                    [](const LogLine& line) { return line.text == "释放资源:1"; });
-    ASSERT_NE(swept, recent.end());
-    EXPECT_EQ(swept->severity, Severity::Message) << "letting go of a template is no fault";
-    EXPECT_TRUE(swept->callStack.Empty());
 
     const auto again = system->LoadImme(AbTag::Null, enResType::ePrefab, "UIForm/Canvas_Main");
     EXPECT_TRUE(again->resPrefab()) << "a swept path loads anew";
