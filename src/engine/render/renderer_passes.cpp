@@ -123,31 +123,6 @@ Renderer::Gpu::Lighting Renderer::Gpu::PrepareLighting(const RenderQuality& qual
     return lighting;
 }
 
-const Program& Renderer::Gpu::Lit(int shadowTaps) {
-    const std::size_t variant = shadowTaps >= 4 ? 2 : static_cast<std::size_t>(shadowTaps > 0);
-    Program& program = m_lit[variant];
-    if (!program.IsLinked()) {
-        constexpr std::array kTaps = {0, 1, 4};
-        program =
-            Program(shaders::kMeshVertex,
-                    shaders::WithDefines(shaders::kLitFragment,
-                                         fmt::format("#define SHADOW_TAPS {}", kTaps[variant])));
-    }
-    return program;
-}
-
-const Program& Renderer::Gpu::Flat2D(int texture, Effect2D effect) {
-    const auto variant = static_cast<std::size_t>(texture * kEffects2D + static_cast<int>(effect));
-    Program& program = m_flat2D.at(variant);
-    if (!program.IsLinked()) {
-        program = Program(shaders::kFlatVertex2D,
-                          shaders::WithDefines(shaders::kFragment2D,
-                                               fmt::format("#define TEXTURE {}\n#define EFFECT {}",
-                                                           texture, static_cast<int>(effect))));
-    }
-    return program;
-}
-
 void Renderer::Gpu::PointInstances(std::size_t firstInstance) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     const std::size_t base = firstInstance * kInstanceStride;

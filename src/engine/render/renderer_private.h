@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,8 @@ inline const void* BufferOffset(std::size_t bytes) {
 inline constexpr int kInstanceFloats = 21;
 /// The members of `Effect2D`.
 inline constexpr int kEffects2D = 4;
+/// The looks into the shadow map a pixel of each lit program.
+inline constexpr std::array kShadowTaps = {0, 1, 4};
 
 /// False only if the box lies wholly outside one side of the view.
 inline bool MaySee(const Mat4& viewProjection, const Bounds& box) {
@@ -101,13 +104,36 @@ inline GLuint Compile(GLenum kind, std::string_view source) {
     return shader;
 }
 
-/// A linked program and the places of its uniforms, looked up once.
+/// A program of two shaders, compiled and linked when it is first used, so that a frame waits
+/// only for the programs that it draws with: the others can be built after later frames.
 class Program {
 public:
     Program() = default;
-    Program(std::string_view vertex, std::string_view fragment) {
-        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, fragment);
+    Program(std::string_view vertex, std::string_view fragment)
+        : m_vertex(vertex), m_fragment(fragment) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program(Program&& other) noexcept
+        : m_vertex(std::move(other.m_vertex)),
+          m_fragment(std::move(other.m_fragment)),
+          m_id(std::exchange(other.m_id, 0)) {}
+    Program& operator=(Program&& other) noexcept {
+        std::swap(m_vertex, other.m_vertex);
+        std::swap(m_fragment, other.m_fragment);
+        std::swap(m_id, other.m_id);
+        return *this;
+    }
+    ~Program() {
+        if (m_id) glDeleteProgram(m_id);
+    }
+
+    /// Whether it has been compiled and linked.
+    bool IsBuilt() const { return m_id != 0; }
+    /// Compiles and links it if that has not happened yet.
+    void Build() const {
+        if (m_id || m_vertex.empty()) return;
+        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, m_vertex);
+        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, m_fragment);
         m_id = glCreateProgram();
         glAttachShader(m_id, vertexShader);
         glAttachShader(m_id, fragmentShader);
@@ -122,23 +148,21 @@ public:
             BreakContract(fmt::format("a program does not link: {}", log.data()));
         }
     }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    Program(Program&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
-    Program& operator=(Program&& other) noexcept {
-        std::swap(m_id, other.m_id);
-        return *this;
-    }
-    ~Program() {
-        if (m_id) glDeleteProgram(m_id);
-    }
 
-    bool IsLinked() const { return m_id != 0; }
-    void Use() const { glUseProgram(m_id); }
-    GLint operator[](const char* name) const { return glGetUniformLocation(m_id, name); }
+    void Use() const {
+        Build();
+        glUseProgram(m_id);
+    }
+    GLint operator[](const char* name) const {
+        Build();
+        return glGetUniformLocation(m_id, name);
+    }
 
 private:
-    GLuint m_id = 0;
+    // Kept, as a variant's sources are made for it.
+    std::string m_vertex;
+    std::string m_fragment;
+    mutable GLuint m_id = 0;
 };
 
 }  // namespace render_detail
@@ -146,6 +170,7 @@ private:
 using render_detail::g_currentEpoch;
 using render_detail::kEffects2D;
 using render_detail::kInstanceFloats;
+using render_detail::kShadowTaps;
 using render_detail::MaySee;
 using render_detail::Program;
 
@@ -191,6 +216,19 @@ struct Texture::GpuCopy {
 class Renderer::Gpu {
 public:
     Gpu() {
+        for (std::size_t variant = 0; variant < m_lit.size(); ++variant) {
+            m_lit[variant] = Program(
+                shaders::kMeshVertex,
+                shaders::WithDefines(shaders::kLitFragment,
+                                     fmt::format("#define SHADOW_TAPS {}", kShadowTaps[variant])));
+        }
+        for (std::size_t variant = 0; variant < m_flat2D.size(); ++variant) {
+            m_flat2D[variant] = Program(
+                shaders::kFlatVertex2D,
+                shaders::WithDefines(shaders::kFragment2D,
+                                     fmt::format("#define TEXTURE {}\n#define EFFECT {}",
+                                                 variant / kEffects2D, variant % kEffects2D)));
+        }
         m_unlit = Program(shaders::kMeshVertex, shaders::kUnlitFragment);
         m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
@@ -222,6 +260,28 @@ public:
         glDeleteVertexArrays(1, &m_emptyVertexArray);
         glDeleteTextures(1, &m_white);
         for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
+    }
+
+    /// Builds one of the programs that no frame has needed yet; answers false when all are
+    /// built. Called after each frame is shown, so that the frame that first draws with one
+    /// need not wait for it. The variants that few frames draw with, greyed or frosted flat
+    /// shapes and the lit ones for the lower levels, wait for the frame that needs them.
+    bool BuildNextProgram() {
+        const std::initializer_list<const Program*> programs = {&Flat2D(0, Effect2D::Normal),
+                                                                &Flat2D(1, Effect2D::Normal),
+                                                                &Flat2D(2, Effect2D::Normal),
+                                                                &m_edgeFilter,
+                                                                &Lit(4),
+                                                                &m_unlit,
+                                                                &m_outline,
+                                                                &m_shadow,
+                                                                &m_wave};
+        for (const Program* program : programs) {
+            if (program->IsBuilt()) continue;
+            program->Build();
+            return true;
+        }
+        return false;
     }
 
     int MaxSamples() const { return m_maxSamples; }
@@ -391,12 +451,17 @@ private:
     /// Draws a camera into its target texture.
     void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
     /// The lit program that looks into the shadow map that many times a pixel: 0, 1 or 4.
-    const Program& Lit(int shadowTaps);
+    const Program& Lit(int shadowTaps) const {
+        return m_lit[shadowTaps >= 4 ? 2 : static_cast<std::size_t>(shadowTaps > 0)];
+    }
     bool IsLit(const Program& program) const {
         return &program >= m_lit.data() && &program < m_lit.data() + m_lit.size();
     }
     /// The program for flat shapes with that texture (0 none, 1 colour, 2 alpha) and effect.
-    const Program& Flat2D(int texture, Effect2D effect);
+    const Program& Flat2D(int texture, Effect2D effect) const {
+        return m_flat2D.at(
+            static_cast<std::size_t>(texture * kEffects2D + static_cast<int>(effect)));
+    }
     void PointInstances(std::size_t firstInstance);
     void UploadInstances(std::span<const Item> items);
 
