@@ -25,7 +25,9 @@ build() {
   local preset=$1
   shift
   say "Building ($preset)"
-  cmake --preset "$preset" --log-level=WARNING >/dev/null
+  # Warnings are errors under CI=true. Said at every configure: a tree that was first configured
+  # without it would otherwise keep that choice in its cache.
+  cmake --preset "$preset" -DPLUME_WARNINGS_AS_ERRORS="${CI:-OFF}" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 

@@ -22,6 +22,7 @@
 #include "gameplay/player/player_data.h"
 #include "gameplay/player/purchase_grants.h"
 #include "devtools/debug/debug_forms.h"
+#include "devtools/debug/screen_report.h"
 #include "app/analytics_service.h"
 
 namespace plume {
@@ -47,6 +48,7 @@ void CLoadingState::OnStateEnter() {
         DebugForms::OpenLogConsole();
         DebugForms::OpenDebugOverlay();
     }
+    ScreenReport::StartIfAsked();
     CheckServices();
 
     player.loadConigDataMrg = std::make_unique<LoadConigDataMrg>();

@@ -68,6 +68,19 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
+const Engine::ScreenSettings& Engine::GetScreenSettings() const {
+    if (!m_screen) {
+        const Settings& settings = m_setup.settings;
+        const auto number = [&settings](std::string_view key) {
+            return static_cast<int>(settings.Number(key));
+        };
+        m_screen = ScreenSettings{{number("screen.width"), number("screen.height")},
+                                  number("screen.safe_inset_top"),
+                                  number("screen.safe_inset_bottom")};
+    }
+    return *m_screen;
+}
+
 Engine& Engine::Current() {
     Expect(g_current != nullptr, "an engine is running");
     return *g_current;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
@@ -57,6 +59,15 @@ public:
     bool HasQuit() const { return m_hasQuit; }
 
     const EngineSetup& Setup() const { return m_setup; }
+
+    /// The phone's screen as the settings give it, in pixels; read on the first asking, since
+    /// `Screen` is asked many times a frame and a setup may have no screen at all.
+    struct ScreenSettings {
+        IVec2 size;
+        int safeInsetTop = 0;
+        int safeInsetBottom = 0;
+    };
+    const ScreenSettings& GetScreenSettings() const;
     const Clock& GetClock() const { return m_clock; }
     RandomGenerator& GetRandom() { return m_random; }
 
@@ -89,6 +100,7 @@ private:
     const Clock& m_clock;
     RandomGenerator m_random;
     std::vector<AdoptedSystem> m_systems;
+    mutable std::optional<ScreenSettings> m_screen;
     FrameTime m_time;
     std::chrono::nanoseconds m_lastFrameAt{0};
     int m_targetFrameRate = 60;

@@ -1,6 +1,5 @@
 #include "engine/core/screen.h"
 
-#include "engine/core/settings.h"
 #include "engine/engine.h"
 
 namespace plume::Screen {
@@ -10,29 +9,26 @@ namespace {
 /// The phone's screen, for code that runs with no engine.
 constexpr IVec2 kPhoneScreen{750, 1334};
 
-int SettingOr(std::string_view key, int fallback) {
-    if (!Engine::IsRunning()) return fallback;
-    return static_cast<int>(Engine::Current().Setup().settings.Number(key));
-}
-
 }  // namespace
 
 IVec2 Size() {
-    return {Width(), Height()};
+    return Engine::IsRunning() ? Engine::Current().GetScreenSettings().size : kPhoneScreen;
 }
 
 int Width() {
-    return SettingOr("screen.width", kPhoneScreen.x);
+    return Size().x;
 }
 
 int Height() {
-    return SettingOr("screen.height", kPhoneScreen.y);
+    return Size().y;
 }
 
 Rect SafeArea() {
     const Vec2 size = Size();
-    const auto top = static_cast<float>(SettingOr("screen.safe_inset_top", 0));
-    const auto bottom = static_cast<float>(SettingOr("screen.safe_inset_bottom", 0));
+    if (!Engine::IsRunning()) return {{0, 0}, size};
+    const Engine::ScreenSettings& screen = Engine::Current().GetScreenSettings();
+    const auto top = static_cast<float>(screen.safeInsetTop);
+    const auto bottom = static_cast<float>(screen.safeInsetBottom);
     return {{0, bottom}, {size.x, size.y - top - bottom}};
 }
 

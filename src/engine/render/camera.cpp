@@ -43,10 +43,12 @@ void Camera::Disabled() {
 
 void Camera::SetProjectionMatrix(const Mat4& projection) {
     m_customProjection = projection;
+    ++m_customProjectionRevision;
 }
 
 void Camera::ResetProjection() {
     m_customProjection.reset();
+    ++m_customProjectionRevision;
 }
 
 Rect Camera::PixelRect() const {
@@ -59,30 +61,55 @@ float Camera::Aspect() const {
     return pixels.size.y > 0 ? pixels.size.x / pixels.size.y : 1;
 }
 
-Mat4 Camera::ViewMatrix() const {
+const Camera::Matrices& Camera::CurrentMatrices() const {
     const Node& node = GetNode();
+    const MatrixInputs inputs{node.PlacementRevision(),
+                              m_customProjectionRevision,
+                              projection,
+                              fieldOfView,
+                              orthographicSize,
+                              nearClip,
+                              farClip,
+                              PixelRect().size};
+    if (m_madeFrom == inputs) return m_matrices;
+
     const Mat4 placement =
         glm::translate(Mat4(1), node.Position()) * glm::mat4_cast(node.Rotation());
-    return glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(placement);
+    Matrices& made = m_matrices;
+    made.view = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(placement);
+    if (m_customProjection) {
+        made.projection = *m_customProjection;
+    } else if (projection == Projection::Orthographic) {
+        const float halfWidth = orthographicSize * Aspect();
+        made.projection = glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize,
+                                     nearClip, farClip);
+    } else {
+        made.projection = glm::perspective(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    }
+    made.viewProjection = made.projection * made.view;
+    made.inverseView = glm::inverse(made.view);
+    made.inverseProjection = glm::inverse(made.projection);
+    made.inverseViewProjection = glm::inverse(made.viewProjection);
+    m_madeFrom = inputs;
+    return made;
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return CurrentMatrices().view;
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    if (m_customProjection) return *m_customProjection;
-    if (projection == Projection::Orthographic) {
-        const float halfWidth = orthographicSize * Aspect();
-        return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip,
-                          farClip);
-    }
-    return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    return CurrentMatrices().projection;
 }
 
 Mat4 Camera::ViewProjection() const {
-    return ProjectionMatrix() * ViewMatrix();
+    return CurrentMatrices().viewProjection;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec4 clip = ViewProjection() * Vec4(world, 1);
-    const Vec3 view = Vec3(ViewMatrix() * Vec4(world, 1));
+    const Matrices& matrices = CurrentMatrices();
+    const Vec4 clip = matrices.viewProjection * Vec4(world, 1);
+    const Vec3 view = Vec3(matrices.view * Vec4(world, 1));
     const Vec2 ndc = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(clip);
     return {ndc * 0.5F + 0.5F, -view.z};
 }
@@ -94,10 +121,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    const Mat4 inverseProjection = glm::inverse(ProjectionMatrix());
+    const Matrices& matrices = CurrentMatrices();
     const Vec2 ndc = Vec2(point) * 2.0F - 1.0F;
     const auto unproject = [&](float z) {
-        const Vec4 view = inverseProjection * Vec4(ndc, z, 1);
+        const Vec4 view = matrices.inverseProjection * Vec4(ndc, z, 1);
         return Vec3(view) / view.w;
     };
     const Vec3 nearPoint = unproject(-1);
@@ -106,7 +133,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     const float span = farPoint.z - nearPoint.z;
     const float t = span != 0 ? (-point.z - nearPoint.z) / span : 0;
     const Vec3 view = nearPoint + (farPoint - nearPoint) * t;
-    return Vec3(glm::inverse(ViewMatrix()) * Vec4(view, 1));
+    return Vec3(matrices.inverseView * Vec4(view, 1));
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
@@ -118,7 +145,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Rect pixels = PixelRect();
     const Vec2 fraction = (screen - pixels.min) / glm::max(pixels.size, Vec2(1));
-    const Mat4 inverse = glm::inverse(ViewProjection());
+    const Mat4& inverse = CurrentMatrices().inverseViewProjection;
     const Vec2 ndc = fraction * 2.0F - 1.0F;
     const auto unproject = [&](float z) {
         const Vec4 world = inverse * Vec4(ndc, z, 1);

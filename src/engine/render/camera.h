@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -94,9 +95,37 @@ protected:
     void Disabled() override;
 
 private:
+    /// What the matrices are made from; they are made again when any of it has changed.
+    struct MatrixInputs {
+        std::uint32_t placement = 0;
+        std::uint32_t customProjection = 0;
+        Projection projection = Projection::Perspective;
+        float fieldOfView = 0;
+        float orthographicSize = 0;
+        float nearClip = 0;
+        float farClip = 0;
+        Vec2 pixels{0};
+        friend bool operator==(const MatrixInputs&, const MatrixInputs&) = default;
+    };
+    struct Matrices {
+        Mat4 view{1};
+        Mat4 projection{1};
+        Mat4 viewProjection{1};
+        Mat4 inverseView{1};
+        Mat4 inverseProjection{1};
+        Mat4 inverseViewProjection{1};
+    };
+
     Mat4 ViewProjection() const;
+    /// The matrices for the node's placement and the fields as they are now. The conversions
+    /// run for every point of every canvas and particle, so they are made once a change.
+    const Matrices& CurrentMatrices() const;
 
     std::optional<Mat4> m_customProjection;
+    /// Counts the changes of the custom projection.
+    std::uint32_t m_customProjectionRevision = 0;
+    mutable std::optional<MatrixInputs> m_madeFrom;
+    mutable Matrices m_matrices;
 };
 
 }  // namespace plume

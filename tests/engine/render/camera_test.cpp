@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/content/template.h"
@@ -92,6 +95,56 @@ TEST_F(CameraTest, ACustomProjectionHoldsUntilReset) {
     EXPECT_GT(camera->WorldToScreenPoint({1, 0, 0}).x, before.x);
     camera->ResetProjection();
     ExpectNear(camera->WorldToScreenPoint({1, 0, 0}), before);
+}
+
+// The conversions keep their matrices between calls: each change must still be seen at once.
+TEST_F(CameraTest, ConversionsFollowEveryChangeAtOnce) {
+    Ref<Node> parent = Node::Create("Rig");
+    Ref<Camera> camera = Make({0, 0, -10});
+    camera->GetNode().SetParent(parent);
+    const Vec3 world{1, 1, 0};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the node moved",
+         [&] {
+             camera->GetNode().SetPosition({0, 0, -12});
+         }},
+        {"the parent moved",
+         [&] {
+             parent->SetPosition({0.5F, 0, 0});
+         }},
+        {"the node turned",
+         [&] { camera->GetNode().SetRotation(glm::angleAxis(0.2F, Vec3(0, 1, 0))); }},
+        {"the field of view", [&] { camera->fieldOfView = 40; }},
+        {"the projection", [&] { camera->projection = Projection::Orthographic; }},
+        {"the orthographic size", [&] { camera->orthographicSize = 3; }},
+        {"the viewport",
+         [&] {
+             camera->viewport = {{0, 0}, {0.5F, 1}};
+         }},
+        {"a custom projection",
+         [&] { camera->SetProjectionMatrix(glm::ortho(-2.F, 2.F, -4.F, 4.F, 0.3F, 100.F)); }},
+        {"its reset", [&] { camera->ResetProjection(); }},
+    };
+    for (const Case& step : cases) {
+        const Vec3 before = camera->WorldToScreenPoint(world);
+        step.apply();
+        const Vec3 after = camera->WorldToScreenPoint(world);
+        EXPECT_GT(glm::length(after - before), 0.01F) << step.change;
+        // Made again from nothing, the conversions agree with the kept ones.
+        Ref<Camera> fresh = Make(camera->GetNode().Position(), camera->GetNode().Rotation());
+        fresh->projection = camera->projection;
+        fresh->fieldOfView = camera->fieldOfView;
+        fresh->orthographicSize = camera->orthographicSize;
+        fresh->viewport = camera->viewport;
+        fresh->SetProjectionMatrix(camera->ProjectionMatrix());
+        ExpectNear(fresh->WorldToScreenPoint(world), after);
+        ExpectNear(camera->ScreenToWorldPoint(after), world);
+        fresh->GetNode().Destroy();
+    }
 }
 
 TEST_F(CameraTest, MainIsTheTaggedActiveCameraOfLowestDepth) {
