@@ -197,6 +197,8 @@ bool Renderer::DrawIfChanged() {
     m_gpu->Draw(size, fit.Area(), m_quality, m_statistics);
     m_gpu->ResolveInto(0, size);
     m_context->SwapBuffers();
+    // After the frame is shown: the first frames need only a few programs.
+    m_gpu->BuildNextProgram();
     return true;
 }
 

@@ -78,13 +78,37 @@ inline GLuint Compile(GLenum kind, std::string_view source) {
     return shader;
 }
 
-/// A linked program and the places of its uniforms, looked up once.
+/// A program of two shaders, compiled and linked when it is first used, so that a frame waits
+/// only for the programs that it draws with: the others can be built after later frames.
 class Program {
 public:
     Program() = default;
-    Program(std::string_view vertex, std::string_view fragment) {
-        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, fragment);
+    /// The sources must last as long as the program: they are the renderer's own.
+    Program(std::string_view vertex, std::string_view fragment)
+        : m_vertex(vertex), m_fragment(fragment) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program(Program&& other) noexcept
+        : m_vertex(other.m_vertex),
+          m_fragment(other.m_fragment),
+          m_id(std::exchange(other.m_id, 0)) {}
+    Program& operator=(Program&& other) noexcept {
+        std::swap(m_vertex, other.m_vertex);
+        std::swap(m_fragment, other.m_fragment);
+        std::swap(m_id, other.m_id);
+        return *this;
+    }
+    ~Program() {
+        if (m_id) glDeleteProgram(m_id);
+    }
+
+    /// Whether it has been compiled and linked.
+    bool IsBuilt() const { return m_id != 0; }
+    /// Compiles and links it if that has not happened yet.
+    void Build() const {
+        if (m_id || m_vertex.empty()) return;
+        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, m_vertex);
+        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, m_fragment);
         m_id = glCreateProgram();
         glAttachShader(m_id, vertexShader);
         glAttachShader(m_id, fragmentShader);
@@ -99,22 +123,20 @@ public:
             BreakContract(fmt::format("a program does not link: {}", log.data()));
         }
     }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    Program(Program&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
-    Program& operator=(Program&& other) noexcept {
-        std::swap(m_id, other.m_id);
-        return *this;
-    }
-    ~Program() {
-        if (m_id) glDeleteProgram(m_id);
-    }
 
-    void Use() const { glUseProgram(m_id); }
-    GLint operator[](const char* name) const { return glGetUniformLocation(m_id, name); }
+    void Use() const {
+        Build();
+        glUseProgram(m_id);
+    }
+    GLint operator[](const char* name) const {
+        Build();
+        return glGetUniformLocation(m_id, name);
+    }
 
 private:
-    GLuint m_id = 0;
+    std::string_view m_vertex;
+    std::string_view m_fragment;
+    mutable GLuint m_id = 0;
 };
 
 }  // namespace render_detail
@@ -197,6 +219,19 @@ public:
         glDeleteVertexArrays(1, &m_emptyVertexArray);
         glDeleteTextures(1, &m_white);
         for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
+    }
+
+    /// Builds one of the programs that no frame has needed yet; answers false when all are
+    /// built. Called after each frame is shown, so that the frame that first draws with one
+    /// need not wait for it.
+    bool BuildNextProgram() {
+        for (const Program* program :
+             {&m_flat2D, &m_edgeFilter, &m_lit, &m_unlit, &m_outline, &m_shadow, &m_wave}) {
+            if (program->IsBuilt()) continue;
+            program->Build();
+            return true;
+        }
+        return false;
     }
 
     int MaxSamples() const { return m_maxSamples; }
