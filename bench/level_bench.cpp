@@ -136,9 +136,9 @@ void Summarise() {
                small.falling / small.bare);
     fmt::print("resting frame / falling frame, {} items    {:8.3f}   0.1\n", LevelGame::kSmallHeap,
                small.resting / small.falling);
-    fmt::print("allocations a resting frame, {} items      {:8.1f}   0\n", LevelGame::kSmallHeap,
+    fmt::print("allocations a resting frame, {} items      {:8.3f}   0\n", LevelGame::kSmallHeap,
                small.restingAllocations);
-    fmt::print("share of resting frames that allocate        {:8.2f}\n", small.allocatingShare);
+    fmt::print("share of resting frames that allocate        {:8.3f}\n", small.allocatingShare);
     if (g_figures.contains(LevelGame::kLargeHeap)) {
         const Figures& large = g_figures[LevelGame::kLargeHeap];
         fmt::print(

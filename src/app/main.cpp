@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/window/window.h"
 #include "host/desktop_host.h"
+#include "screens/loading/loading_screen.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         const std::uint64_t seed =
             (std::uint64_t{std::random_device()()} << 32U) | std::random_device()();
         Engine engine(EngineSetup{data, PlayerFolder(), std::move(settings), seed}, clock);
+        // The first screen's pictures are decoded while the window opens.
+        LoadingCtrl::Preload();
         host.Attach();
         if (options.frames) {
             StartGame();

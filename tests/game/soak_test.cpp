@@ -46,14 +46,38 @@ TEST(Soak, AKillAtAnyMomentNeitherLosesNorDoublesWhatWasEarned) {
     EXPECT_TRUE(report.faults.empty()) << report.faults.front();
 }
 
+/// Each mutation in a process of its own; the fault, empty when there was none, and the damage.
+void ExpectNoFault(MutationKind kind, std::uint64_t seed) {
+    const nlohmann::json answer = RunChild([kind, seed] {
+        const MutationRun run = SoakMutation(kind, seed);
+        return nlohmann::json{{"fault", run.fault}, {"what", run.what}};
+    });
+    EXPECT_EQ(answer["fault"], "")
+        << MutationKindName(kind) << " " << seed << ": " << answer["what"];
+}
+
 TEST(Soak, DamagedTablesEntriesAndSettingsAreRefusedOrFallenBackFrom) {
-    // Each seed damages the host's level table, stored entries or settings, in turn.
-    for (const std::uint64_t seed : {1000U, 1001U, 1002U, 1004U, 1005U, 1008U, 1011U}) {
-        const nlohmann::json answer = RunChild([seed] {
-            const MutationRun run = SoakMutation(seed);
-            return nlohmann::json{{"fault", run.fault}, {"what", run.what}};
-        });
-        EXPECT_EQ(answer["fault"], "") << answer["what"];
+    // Each names what it damages, and the seed chooses how.
+    using enum MutationKind;
+    const std::pair<MutationKind, std::uint64_t> mutations[] = {
+        {StoredEntries, 1000}, {Settings, 1001},   {HostLevels, 1002}, {Settings, 1004},
+        {HostLevels, 1005},    {HostLevels, 1008}, {HostLevels, 1011}};
+    for (const auto& [kind, seed] : mutations) ExpectNoFault(kind, seed);
+}
+
+TEST(Soak, SpoiledRankingRepliesFailAndThePageAndTheEditorWorkOn) {
+    // The list nested too deep, and its envelope's content; a body too long; a rename refused
+    // with a failed status; a name of invalid UTF-8; a list at the start of 20,000 rows.
+    for (const std::uint64_t seed : {20010U, 1158U, 1004U, 1002U, 1194U, 1034U}) {
+        ExpectNoFault(MutationKind::RankingReply, seed);
+    }
+}
+
+TEST(Soak, SpoiledStoredTablesGiveWayToTheBuiltInOnesAndTheChestsAndALevelWork) {
+    // A level record nested too deep, a reward of the wrong type, a stored text cut short, a
+    // reward amount of a megabyte of text.
+    for (const std::uint64_t seed : {30004U, 30005U, 30008U, 30000U}) {
+        ExpectNoFault(MutationKind::StoredTable, seed);
     }
 }
 

@@ -41,6 +41,7 @@ struct Options {
     int count = 20;
     int jobs = 4;
     std::vector<SoakStart> starts{std::begin(kSoakStarts), std::end(kSoakStarts)};
+    std::vector<MutationKind> kinds{std::begin(kMutationKinds), std::end(kMutationKinds)};
 };
 
 constexpr std::string_view kUsage =
@@ -48,7 +49,8 @@ constexpr std::string_view kUsage =
     "  monkey     random play from each start and seed, then a level won by plain taps\n"
     "  campaign   levels FIRST to LAST by real taps, no booster, with the memory after each\n"
     "  kills      real play killed at random moments, then a start that must keep everything\n"
-    "  mutate     damaged level tables, stored entries and settings; errors, never crashes\n"
+    "  mutate     damaged host tables, stored entries, stored tables, settings and ranking\n"
+    "             replies; errors or fallbacks, never crashes\n"
     "  repeat     the same seed and script twice: the same state and the same picture\n"
     "options:\n"
     "  --seed N        the first seed (1)\n"
@@ -57,6 +59,8 @@ constexpr std::string_view kUsage =
     "  --starts LIST   new,level30,rich,nolives (all)\n"
     "  --first N, --last N   the campaign's levels (1, 200)\n"
     "  --count N       kills or mutations a seed (20)\n"
+    "  --kinds LIST    what mutate damages, in turn: hostlevels,entries,settings,ranking,tables\n"
+    "                  (all)\n"
     "  --jobs N        games at once (4); 0 plays the campaign in the soak's own process\n";
 
 Options ParseOptions(std::span<char*> arguments) {
@@ -96,6 +100,14 @@ Options ParseOptions(std::span<char*> arguments) {
                 const std::optional<SoakStart> start = SoakStartNamed(name);
                 if (!start) throw std::invalid_argument(fmt::format("no start is named {}", name));
                 options.starts.push_back(*start);
+            }
+        } else if (option == "--kinds") {
+            options.kinds.clear();
+            for (const std::string_view name : Split(value, ',')) {
+                const std::optional<MutationKind> kind = MutationKindNamed(name);
+                if (!kind)
+                    throw std::invalid_argument(fmt::format("no mutation is named {}", name));
+                options.kinds.push_back(*kind);
             }
         } else {
             throw std::invalid_argument(fmt::format("unknown option {}", option));
@@ -191,10 +203,12 @@ int Mutate(const Options& options) {
     for (std::uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
         for (int mutation = 0; mutation < options.count; ++mutation) {
             const std::uint64_t chosen = seed * 1000 + static_cast<std::uint64_t>(mutation);
-            games.emplace_back(fmt::format("mutation {}", chosen), [chosen] {
-                const MutationRun run = SoakMutation(chosen);
-                return Reply{{"what", run.what}, {"fault", run.fault}};
-            });
+            const MutationKind kind = options.kinds[chosen % options.kinds.size()];
+            games.emplace_back(fmt::format("mutation {} ({})", chosen, MutationKindName(kind)),
+                               [kind, chosen] {
+                                   const MutationRun run = SoakMutation(kind, chosen);
+                                   return Reply{{"what", run.what}, {"fault", run.fault}};
+                               });
         }
     }
     return RunChildren(std::move(games), std::max(1, options.jobs));

@@ -4,12 +4,15 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/failure.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "playtest/playtest.h"
 #include "playtest/soak.h"
+#include "playtest/soak_ranking_replies.h"
+#include "playtest/soak_stored_tables.h"
 
 namespace plume {
 
@@ -162,19 +165,46 @@ std::string DamagedLevels(RandomGenerator& chance, std::string& what) {
 
 }  // namespace
 
-MutationRun SoakMutation(std::uint64_t seed) {
+std::string_view MutationKindName(MutationKind kind) {
+    switch (kind) {
+        case MutationKind::HostLevels:
+            return "hostlevels";
+        case MutationKind::StoredEntries:
+            return "entries";
+        case MutationKind::Settings:
+            return "settings";
+        case MutationKind::RankingReply:
+            return "ranking";
+        case MutationKind::StoredTable:
+            return "tables";
+    }
+    return "settings";
+}
+
+std::optional<MutationKind> MutationKindNamed(std::string_view name) {
+    for (const MutationKind kind : kMutationKinds) {
+        if (MutationKindName(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+
+MutationRun SoakMutation(MutationKind kind, std::uint64_t seed) {
+    // A hung game ends as a death by the alarm's signal, which the parent reports.
+    ::alarm(kMutationLimitS);
+    if (kind == MutationKind::RankingReply) return SoakRankingReply(seed);
+    if (kind == MutationKind::StoredTable) return SoakStoredTable(seed);
     RandomGenerator chance(seed);
     MutationRun run;
     std::vector<std::string> arguments = SoakArguments(SoakStart::LevelThirty, seed);
     arguments.emplace_back("--pref");
     arguments.emplace_back("gameLevel=2");
-    switch (seed % 3) {
-        case 0: {
+    switch (kind) {
+        case MutationKind::HostLevels: {
             arguments.emplace_back("--set");
             arguments.push_back("host.levelConfig=" + DamagedLevels(chance, run.what));
             break;
         }
-        case 1: {
+        case MutationKind::StoredEntries: {
             for (int entry = chance.Range(1, 5); entry > 0; --entry) {
                 const std::string_view key = Any(chance, kStoredKeys);
                 const bool number = chance.Range(0, 2) == 0;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,10 +17,35 @@ struct MutationRun {
     std::string fault;
 };
 
-/// Starts the game with a level table from the host, stored entries or settings damaged as the
-/// seed chooses, and plays into a level: the game may refuse or fall back, but must neither crash
-/// nor let an exception out of a hook.
-MutationRun SoakMutation(std::uint64_t seed);
+/// What a mutation damages.
+enum class MutationKind {
+    /// The level table that the host hands over.
+    HostLevels,
+    /// Stored entries, written before the game starts.
+    StoredEntries,
+    Settings,
+    /// A reply of the ranking service.
+    RankingReply,
+    /// An encrypted copy of the level or reward table in the player's folder.
+    StoredTable,
+};
+
+inline constexpr MutationKind kMutationKinds[] = {
+    MutationKind::HostLevels, MutationKind::StoredEntries, MutationKind::Settings,
+    MutationKind::RankingReply, MutationKind::StoredTable};
+
+std::string_view MutationKindName(MutationKind kind);
+std::optional<MutationKind> MutationKindNamed(std::string_view name);
+
+/// The longest that one mutation may run, in seconds of real time, before its process is
+/// stopped as hung.
+inline constexpr unsigned kMutationLimitS = 900;
+
+/// Damages what the kind names as the seed chooses and plays on: the game may refuse or fall
+/// back, but must neither crash, hang nor let an exception out of a hook, and the screen that
+/// shows the damage must work afterwards. Run it in a process of its own, which it stops after
+/// `kMutationLimitS`.
+MutationRun SoakMutation(MutationKind kind, std::uint64_t seed);
 
 /// Plays the seed's monkey for `actions` from a level, then writes the stored entries, the board
 /// and a picture of the screen into `folder`, and answers what it wrote.

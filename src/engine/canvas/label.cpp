@@ -54,6 +54,7 @@ void Label::Changed() {
 void Label::SetText(std::string_view text) {
     if (text == m_text) return;
     m_text = text;
+    if (m_layout) m_textChanges = true;
     Changed();
 }
 
@@ -147,7 +148,17 @@ std::shared_ptr<const TextLayout> Label::LayIn(Vec2 box) const {
         m_layoutLanguage == g_playerLanguageRevision && typesetter.IsCurrent(*m_layout)) {
         return m_layout;
     }
-    m_layout = typesetter.Lay(m_text, Style(), glm::max(box, Vec2(0)), density);
+    if (m_textChanges) {
+        m_layout.reset();
+        // A layout that a caller still holds stays as it is.
+        if (!m_ownLayout || m_ownLayout.use_count() > 1) {
+            m_ownLayout = std::make_shared<TextLayout>();
+        }
+        typesetter.LayInto(m_text, Style(), glm::max(box, Vec2(0)), density, *m_ownLayout);
+        m_layout = m_ownLayout;
+    } else {
+        m_layout = typesetter.Lay(m_text, Style(), glm::max(box, Vec2(0)), density);
+    }
     m_layoutBox = box;
     m_layoutDensity = density;
     m_layoutLanguage = g_playerLanguageRevision;

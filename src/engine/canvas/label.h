@@ -102,6 +102,11 @@ private:
     TextAnchor m_alignment = TextAnchor::MiddleCenter;
     Color m_outlineColor = kBlack;
 
+    /// Set when the text changes after it was laid out. From then on the label lays its text out
+    /// in a layout of its own, which each new text reuses, rather than among those that the
+    /// typesetter keeps: a clock's label must not allocate every second.
+    bool m_textChanges = false;
+    mutable std::shared_ptr<TextLayout> m_ownLayout;
     mutable std::shared_ptr<const TextLayout> m_layout;
     mutable Vec2 m_layoutBox{-1};
     mutable float m_layoutDensity = 0;

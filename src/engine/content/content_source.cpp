@@ -14,7 +14,10 @@ FolderSource::FolderSource(std::filesystem::path folder) : m_folder(std::move(fo
     for (fs::recursive_directory_iterator entry(m_folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->is_symlink() || !entry->is_regular_file()) continue;
-        const std::string name = fs::relative(entry->path(), m_folder).generic_string();
+        // The iterator's paths begin with the folder as given, so the name is cut from the
+        // text: asking the file system where each of the data's files really lies added 18 ms
+        // to the game's start.
+        const std::string name = entry->path().lexically_relative(m_folder).generic_string();
         // Of two names that differ only in case, the first one found stays.
         m_names.emplace(ToLowerAscii(name), name);
     }

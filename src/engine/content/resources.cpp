@@ -1,8 +1,10 @@
 #include "engine/content/resources.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
@@ -83,6 +85,9 @@ public:
     LayeredSource m_source;
     /// From the type and the path in lower case; null for what could not be loaded.
     std::map<std::string, std::shared_ptr<Resource>, std::less<>> m_loaded;
+    /// What is being read on other threads, by the same keys. Last, so that the cache waits for
+    /// those threads before it lets go of anything.
+    std::map<std::string, std::future<std::shared_ptr<Resource>>, std::less<>> m_reading;
 };
 
 std::string KeyOf(std::string_view typeName, std::string_view path) {
@@ -125,7 +130,13 @@ std::shared_ptr<Resource> Load(std::string_view typeName, std::string_view path,
 
     std::shared_ptr<Resource> resource;
     try {
-        resource = read(cache.m_source, std::string(path));
+        if (const auto reading = cache.m_reading.find(key); reading != cache.m_reading.end()) {
+            std::future<std::shared_ptr<Resource>> pending = std::move(reading->second);
+            cache.m_reading.erase(reading);
+            resource = pending.get();
+        } else {
+            resource = read(cache.m_source, std::string(path));
+        }
         if (!resource && mustExist) LogError("{} \"{}\" is missing", typeName, path);
     } catch (const std::exception& error) {
         LogError("{} \"{}\" is damaged: {}", typeName, path, error.what());
@@ -134,6 +145,24 @@ std::shared_ptr<Resource> Load(std::string_view typeName, std::string_view path,
     if (resource && resource->Name().empty()) resource->SetName(LastPiece(path));
     cache.m_loaded.emplace(std::move(key), resource);
     return resource;
+}
+
+void Preload(std::string_view typeName, std::string_view path, Reader read) {
+    ResourceCache& cache = ResourceCache::Instance();
+    std::string key = KeyOf(typeName, path);
+    if (cache.m_loaded.contains(key) || cache.m_reading.contains(key)) return;
+    // The thread reads from the layers as they are now, so that a later mount cannot change
+    // them under it.
+    auto source = std::make_shared<const LayeredSource>(cache.m_source);
+    try {
+        cache.m_reading.emplace(
+            std::move(key), std::async(std::launch::async,
+                                       [source, path = std::string(path), read = std::move(read)] {
+                                           return read(*source, path);
+                                       }));
+    } catch (const std::system_error&) {
+        // With no thread to be had, the resource is read when it is loaded.
+    }
 }
 
 }  // namespace detail
@@ -145,8 +174,9 @@ const ContentSource& BuiltIn() {
 void Mount(std::shared_ptr<const ContentSource> source) {
     ResourceCache& cache = ResourceCache::Instance();
     cache.m_source.Add(std::move(source));
-    // What was missing may be there now.
+    // What was missing may be there now, and what is being read may be hidden.
     std::erase_if(cache.m_loaded, [](const auto& entry) { return !entry.second; });
+    cache.m_reading.clear();
 }
 
 void Unload(const Resource& resource) {

@@ -46,6 +46,7 @@ namespace detail {
 using Reader = std::function<std::shared_ptr<Resource>(const ContentSource&, const std::string&)>;
 std::shared_ptr<Resource> Load(std::string_view typeName, std::string_view path, const Reader& read,
                                bool mustExist);
+void Preload(std::string_view typeName, std::string_view path, Reader read);
 }  // namespace detail
 
 /// The resource, read on first use and then kept. One that is missing or damaged is logged by its
@@ -61,9 +62,29 @@ std::shared_ptr<T> TryLoad(std::string_view path) {
     return std::static_pointer_cast<T>(detail::Load(T::kTypeName, path, T::Read, false));
 }
 
+/// Starts reading the resource on a thread of its own, so that its first `Load` or `TryLoad`
+/// finds it read, or waits only for the rest: what the first frame shows can be read while the
+/// window opens. `T::Read` must then be safe on another thread: it reads the source and builds
+/// the resource, and touches nothing else. A resource with `PrepareUpload() const` is made
+/// ready there for its first upload too. A resource that is loaded or being read is left
+/// alone. Whatever the reading meets is logged by that `Load`, as if it had read it itself.
+template <class T>
+void Preload(std::string_view path) {
+    detail::Preload(
+        T::kTypeName, path,
+        [](const ContentSource& source, const std::string& readPath) -> std::shared_ptr<Resource> {
+            std::shared_ptr<T> resource = T::Read(source, readPath);
+            if constexpr (requires { resource->PrepareUpload(); }) {
+                if (resource) resource->PrepareUpload();
+            }
+            return resource;
+        });
+}
+
 /// The files of the game's data, together with those that are mounted.
 const ContentSource& BuiltIn();
-/// Adds files, which hide the built-in ones of the same names.
+/// Adds files, which hide the built-in ones of the same names. What is being preloaded is read
+/// again on its `Load`, from the files as they are now.
 void Mount(std::shared_ptr<const ContentSource> source);
 
 /// Forgets one resource: it lives while somebody holds it, and the next `Load` reads it anew.

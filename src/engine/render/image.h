@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct Image {
 /// The picture that PNG (or JPEG) bytes hold, as RGBA whatever their own format. Throws
 /// `DataError` naming `what` if they hold none.
 Image DecodePicture(std::string_view bytes, std::string_view what);
+
+/// Copies RGBA pixels with each colour multiplied by the pixel's alpha and rounded to the
+/// nearest, as the renderer blends them. `to` is as long as `from`, a whole number of pixels.
+void PremultiplyAlpha(std::span<const std::uint8_t> from, std::span<std::uint8_t> to);
 
 /// The same picture always gives the same bytes.
 std::string EncodePng(const Image& image);

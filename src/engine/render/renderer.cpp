@@ -11,28 +11,10 @@ constexpr RenderQuality kQualityLevels[] = {
     {Shadows::Soft, 1024, 2}, {Shadows::Soft, 1024, 4}, {Shadows::Soft, 1024, 4},
 };
 
-class Hasher {
-public:
-    /// A pointer is its address: the identity of what it points to.
-    template <class T>
-    void Add(const T* pointer) {
-        Add(reinterpret_cast<std::uintptr_t>(pointer));
-    }
-    template <class T>
-    requires(!std::is_pointer_v<T>) void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes) m_hash = (m_hash ^ byte) * 0x100000001B3ULL;
-    }
-    std::uint64_t Value() const { return m_hash; }
-
-private:
-    std::uint64_t m_hash = 0xCBF29CE484222325ULL;
-};
-
 }  // namespace
 
 using render_detail::g_nextEpoch;
+using render_detail::Hasher;
 
 Rect ScreenFit::Area() const {
     return {corner, glm::round(Vec2(Screen::Size()) * scale)};
@@ -197,6 +179,8 @@ bool Renderer::DrawIfChanged() {
     m_gpu->Draw(size, fit.Area(), m_quality, m_statistics);
     m_gpu->ResolveInto(0, size);
     m_context->SwapBuffers();
+    // After the frame is shown: the first frames need only a few programs.
+    m_gpu->BuildNextProgram();
     return true;
 }
 

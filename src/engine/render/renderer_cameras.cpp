@@ -173,12 +173,16 @@ void Renderer::Gpu::DrawCamera(const Camera& camera, Rect screen, float scale,
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue == 2 && a.distance != b.distance) return a.distance > b.distance;
+        // Draws whose nearest item is nearest go first, so that the depth test spares the
+        // shading of what they hide.
+        if (a.batchNearest != b.batchNearest) return a.batchNearest < b.batchNearest;
+        if (a.batchRank != b.batchRank) return a.batchRank < b.batchRank;
         if (a.shading != b.shading) return a.shading < b.shading;
         if (a.materialRank != b.materialRank) return a.materialRank < b.materialRank;
         if (a.meshRank != b.meshRank) return a.meshRank < b.meshRank;
         if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
         if (a.receivesShadows != b.receivesShadows) return a.receivesShadows < b.receivesShadows;
-        // Near ones first, so that the depth test spares the shading of what they hide.
+        // Within a draw too.
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.placement < b.placement;
     });

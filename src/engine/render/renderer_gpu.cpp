@@ -59,6 +59,7 @@ void Renderer::Gpu::EnsureShadowMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
+    m_shadowSignature.reset();
 }
 
 void Renderer::Gpu::DropShadowMap() {
@@ -67,6 +68,7 @@ void Renderer::Gpu::DropShadowMap() {
     glDeleteTextures(1, &m_shadowMap);
     m_shadowMap = 0;
     m_shadowMapSize = 0;
+    m_shadowSignature.reset();
 }
 
 const Mesh::GpuCopy& Renderer::Gpu::Upload(const Mesh& mesh) {
@@ -75,6 +77,7 @@ const Mesh::GpuCopy& Renderer::Gpu::Upload(const Mesh& mesh) {
     }
     auto copy = std::make_shared<Mesh::GpuCopy>();
     copy->epoch = g_currentEpoch;
+    copy->serial = m_nextMeshSerial++;
     const MeshData& data = mesh.Data();
 
     std::vector<float> vertices;
@@ -128,14 +131,16 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
     const bool rgba = texture.Format() == PixelFormat::Rgba8;
     const GLenum format = rgba ? GL_RGBA : GL_RED;
     PixelRect region;
+    // A new texture is given its pixels as it is made, not cleared first and then filled.
+    bool fresh = false;
     if (!copy || copy->epoch != g_currentEpoch) {
         auto made = std::make_shared<Texture::GpuCopy>();
         made->epoch = g_currentEpoch;
         glGenTextures(1, &made->id);
         glBindTexture(GL_TEXTURE_2D, made->id);
-        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format,
-                     GL_UNSIGNED_BYTE, nullptr);
         if (texture.IsRenderTarget()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                         nullptr);
             // Transparent until a camera draws into it.
             glGenRenderbuffers(1, &made->depth);
             glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
@@ -159,6 +164,7 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
         texture.SetGpu(std::move(made));
         texture.TakeChangedRegion();
         region = {0, 0, size.x, size.y};
+        fresh = true;
     } else {
         glBindTexture(GL_TEXTURE_2D, copy->id);
         if (copy->revision == texture.Revision()) return copy->id;
@@ -166,30 +172,36 @@ GLuint Renderer::Gpu::Upload(const Texture& texture) {
     }
     if (region.width > 0 && region.height > 0 && !texture.IsRenderTarget()) {
         // Straight alpha would darken the edges where pixels blend: the copy is premultiplied.
-        const int bytes = BytesPerPixel(texture.Format());
-        const std::span<const std::uint8_t> pixels = texture.Pixels();
-        m_scratch.resize(static_cast<std::size_t>(region.width * region.height * bytes));
-        for (int y = 0; y < region.height; ++y) {
-            const std::uint8_t* from =
-                pixels.data() +
-                (static_cast<std::size_t>(region.y + y) * size.x + region.x) * bytes;
-            std::uint8_t* to =
-                m_scratch.data() + static_cast<std::size_t>(y * region.width * bytes);
-            if (!rgba) {
-                std::memcpy(to, from, static_cast<std::size_t>(region.width));
-                continue;
-            }
-            for (int x = 0; x < region.width; ++x, from += 4, to += 4) {
-                const unsigned alpha = from[3];
-                for (int part = 0; part < 3; ++part) {
-                    to[part] = static_cast<std::uint8_t>((from[part] * alpha + 127) / 255);
+        // A picture read behind the start brings that copy along, made on its own thread.
+        const std::vector<std::uint8_t> prepared =
+            fresh ? texture.TakePreparedUpload() : std::vector<std::uint8_t>();
+        const std::uint8_t* upload = prepared.data();
+        if (prepared.empty()) {
+            const int bytes = BytesPerPixel(texture.Format());
+            const std::span<const std::uint8_t> pixels = texture.Pixels();
+            const std::size_t rowBytes = static_cast<std::size_t>(region.width * bytes);
+            m_scratch.resize(rowBytes * static_cast<std::size_t>(region.height));
+            for (int y = 0; y < region.height; ++y) {
+                const std::uint8_t* from =
+                    pixels.data() +
+                    (static_cast<std::size_t>(region.y + y) * size.x + region.x) * bytes;
+                std::uint8_t* to = m_scratch.data() + static_cast<std::size_t>(y) * rowBytes;
+                if (rgba) {
+                    PremultiplyAlpha({from, rowBytes}, {to, rowBytes});
+                } else {
+                    std::memcpy(to, from, rowBytes);
                 }
-                to[3] = from[3];
             }
+            upload = m_scratch.data();
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, format,
-                        GL_UNSIGNED_BYTE, m_scratch.data());
+        if (fresh) {
+            glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format,
+                         GL_UNSIGNED_BYTE, upload);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height,
+                            format, GL_UNSIGNED_BYTE, upload);
+        }
     }
     if (copy->smooth != texture.IsSmooth()) {
         copy->smooth = texture.IsSmooth();

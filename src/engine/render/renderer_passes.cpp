@@ -8,6 +8,7 @@ namespace {
 
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr GLsizei kVertex2DStride = sizeof(Vertex2D);
+static_assert(static_cast<int>(Effect2D::Blur) + 1 == kEffects2D);
 /// How far from the surface a shadow is looked up, in texels of the shadow map.
 constexpr float kShadowOffsetTexels = 1.5F;
 
@@ -167,6 +168,17 @@ void Renderer::Gpu::DrawShadows(const Mat4& lightViewProjection, LayerMask mask,
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         return a.meshRank != b.meshRank ? a.meshRank < b.meshRank : a.placement < b.placement;
     });
+
+    render_detail::Hasher signature;
+    signature.Add(lightViewProjection);
+    signature.Add(m_shadowMapSize);
+    for (const Item& item : m_items) {
+        signature.Add(Upload(*item.mesh).serial);
+        signature.Add(item.indexCount);
+        signature.Add(m_placements[item.placement]);
+    }
+    if (m_shadowSignature == signature.Value()) return;
+    m_shadowSignature = signature.Value();
     UploadInstances(m_items);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
@@ -231,23 +243,17 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
         std::size_t end = first + 1;
         // Transparent shapes draw one by one, in their order from the back.
         if (head.queue != 2) {
-            while (end < items.size() && items[end].queue == head.queue &&
-                   items[end].material == head.material && items[end].mesh == head.mesh &&
-                   items[end].firstIndex == head.firstIndex &&
-                   items[end].indexCount == head.indexCount &&
-                   items[end].receivesShadows == head.receivesShadows) {
-                ++end;
-            }
+            while (end < items.size() && items[end].SharesDraw(head)) ++end;
         }
-        const Program& program = head.shading == Shading::Lit     ? m_lit
-                                 : head.shading == Shading::Unlit ? m_unlit
-                                                                  : m_outline;
+        const Program& program = head.shading == Shading::Lit
+                                     ? Lit(head.receivesShadows ? lighting.shadowTaps : 0)
+                                     : (head.shading == Shading::Unlit ? m_unlit : m_outline);
         if (&program != bound) {
             bound = &program;
             material = nullptr;
             program.Use();
             glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, &viewProjection[0][0]);
-            if (&program == &m_lit) {
+            if (IsLit(program)) {
                 glUniform3fv(program["uCameraPosition"], 1, &eye.x);
                 glUniform3fv(program["uSkyColor"], 1, &lighting.sky.x);
                 glUniform3fv(program["uGroundColor"], 1, &lighting.ground.x);
@@ -268,7 +274,7 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
             material = head.material;
             const Color& color = material->color;
             glUniform4f(program["uColor"], color.r, color.g, color.b, color.a);
-            if (&program == &m_lit) {
+            if (IsLit(program)) {
                 glUniform1f(program["uGloss"], material->gloss);
                 // Smoothness 0 to 1 spreads the highlight from broad to pin-sharp.
                 glUniform1f(program["uShininess"],
@@ -278,9 +284,6 @@ void Renderer::Gpu::DrawItems(std::span<const Item> items, const Camera& camera,
                 glUniform1f(program["uWidth"],
                             material->outlineWidth * viewport.size.x / camera.PixelRect().size.x);
             }
-        }
-        if (&program == &m_lit) {
-            glUniform1i(program["uShadowTaps"], head.receivesShadows ? lighting.shadowTaps : 0);
         }
         if (&program == &m_outline) {
             const Vec3 middle = head.mesh->Data().bounds.Center();
@@ -343,14 +346,10 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_flat2D.Use();
     const Vec2 size = m_passSize;
-    if (m_intoTexture) {
-        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, -2 / size.y, -1, 1);
-    } else {
-        glUniform4f(m_flat2D["uScreenToDevice"], 2 / size.x, 2 / size.y, -1, -1);
-    }
-    glUniform1i(m_flat2D["uTexture"], 0);
+    const Vec4 toDevice =
+        m_intoTexture ? Vec4(2 / size.x, -2 / size.y, -1, 1) : Vec4(2 / size.x, 2 / size.y, -1, -1);
+    const Program* bound = nullptr;
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasDrawList::Run& run : list.Runs()) {
         if (run.vertexCount == 0) continue;
@@ -375,8 +374,13 @@ void Renderer::Gpu::DrawList(const CanvasDrawList& list, Rect screen, float scal
         } else {
             glBindTexture(GL_TEXTURE_2D, m_white);
         }
-        glUniform1i(m_flat2D["uMode"], mode);
-        glUniform1i(m_flat2D["uEffect"], static_cast<int>(run.effect));
+        const Program& program = Flat2D(mode, run.effect);
+        if (&program != bound) {
+            bound = &program;
+            program.Use();
+            glUniform4fv(program["uScreenToDevice"], 1, &toDevice.x);
+            glUniform1i(program["uTexture"], 0);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex),
                      static_cast<GLsizei>(run.vertexCount));
         ++statistics.drawCalls;

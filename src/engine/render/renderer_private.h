@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,12 +39,36 @@ namespace render_detail {
 inline std::uint32_t g_currentEpoch = 0;
 inline std::uint32_t g_nextEpoch = 1;
 
+/// An FNV-1a hash over the bytes of values.
+class Hasher {
+public:
+    /// A pointer is its address: the identity of what it points to.
+    template <class T>
+    void Add(const T* pointer) {
+        Add(reinterpret_cast<std::uintptr_t>(pointer));
+    }
+    template <class T>
+    requires(!std::is_pointer_v<T>) void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (const unsigned char byte : bytes) m_hash = (m_hash ^ byte) * 0x100000001B3ULL;
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
+
 /// A byte offset into the bound buffer, as OpenGL takes one: in the place of a pointer.
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 inline constexpr int kInstanceFloats = 21;
+/// The members of `Effect2D`.
+inline constexpr int kEffects2D = 4;
+/// The looks into the shadow map a pixel of each lit program.
+inline constexpr std::array kShadowTaps = {0, 1, 4};
 
 /// False only if the box lies wholly outside one side of the view.
 inline bool MaySee(const Mat4& viewProjection, const Bounds& box) {
@@ -78,13 +104,36 @@ inline GLuint Compile(GLenum kind, std::string_view source) {
     return shader;
 }
 
-/// A linked program and the places of its uniforms, looked up once.
+/// A program of two shaders, compiled and linked when it is first used, so that a frame waits
+/// only for the programs that it draws with: the others can be built after later frames.
 class Program {
 public:
     Program() = default;
-    Program(std::string_view vertex, std::string_view fragment) {
-        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, fragment);
+    Program(std::string_view vertex, std::string_view fragment)
+        : m_vertex(vertex), m_fragment(fragment) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program(Program&& other) noexcept
+        : m_vertex(std::move(other.m_vertex)),
+          m_fragment(std::move(other.m_fragment)),
+          m_id(std::exchange(other.m_id, 0)) {}
+    Program& operator=(Program&& other) noexcept {
+        std::swap(m_vertex, other.m_vertex);
+        std::swap(m_fragment, other.m_fragment);
+        std::swap(m_id, other.m_id);
+        return *this;
+    }
+    ~Program() {
+        if (m_id) glDeleteProgram(m_id);
+    }
+
+    /// Whether it has been compiled and linked.
+    bool IsBuilt() const { return m_id != 0; }
+    /// Compiles and links it if that has not happened yet.
+    void Build() const {
+        if (m_id || m_vertex.empty()) return;
+        const GLuint vertexShader = Compile(GL_VERTEX_SHADER, m_vertex);
+        const GLuint fragmentShader = Compile(GL_FRAGMENT_SHADER, m_fragment);
         m_id = glCreateProgram();
         glAttachShader(m_id, vertexShader);
         glAttachShader(m_id, fragmentShader);
@@ -99,28 +148,29 @@ public:
             BreakContract(fmt::format("a program does not link: {}", log.data()));
         }
     }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    Program(Program&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
-    Program& operator=(Program&& other) noexcept {
-        std::swap(m_id, other.m_id);
-        return *this;
-    }
-    ~Program() {
-        if (m_id) glDeleteProgram(m_id);
-    }
 
-    void Use() const { glUseProgram(m_id); }
-    GLint operator[](const char* name) const { return glGetUniformLocation(m_id, name); }
+    void Use() const {
+        Build();
+        glUseProgram(m_id);
+    }
+    GLint operator[](const char* name) const {
+        Build();
+        return glGetUniformLocation(m_id, name);
+    }
 
 private:
-    GLuint m_id = 0;
+    // Kept, as a variant's sources are made for it.
+    std::string m_vertex;
+    std::string m_fragment;
+    mutable GLuint m_id = 0;
 };
 
 }  // namespace render_detail
 
 using render_detail::g_currentEpoch;
+using render_detail::kEffects2D;
 using render_detail::kInstanceFloats;
+using render_detail::kShadowTaps;
 using render_detail::MaySee;
 using render_detail::Program;
 
@@ -129,6 +179,8 @@ using render_detail::Program;
 
 struct Mesh::GpuCopy {
     std::uint32_t epoch = 0;
+    /// Tells this copy from any other made before it, as its address may not.
+    std::uint64_t serial = 0;
     GLuint vertexArray = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
@@ -164,11 +216,22 @@ struct Texture::GpuCopy {
 class Renderer::Gpu {
 public:
     Gpu() {
-        m_lit = Program(shaders::kMeshVertex, shaders::kLitFragment);
+        for (std::size_t variant = 0; variant < m_lit.size(); ++variant) {
+            m_lit[variant] = Program(
+                shaders::kMeshVertex,
+                shaders::WithDefines(shaders::kLitFragment,
+                                     fmt::format("#define SHADOW_TAPS {}", kShadowTaps[variant])));
+        }
+        for (std::size_t variant = 0; variant < m_flat2D.size(); ++variant) {
+            m_flat2D[variant] = Program(
+                shaders::kFlatVertex2D,
+                shaders::WithDefines(shaders::kFragment2D,
+                                     fmt::format("#define TEXTURE {}\n#define EFFECT {}",
+                                                 variant / kEffects2D, variant % kEffects2D)));
+        }
         m_unlit = Program(shaders::kMeshVertex, shaders::kUnlitFragment);
         m_outline = Program(shaders::kOutlineVertex, shaders::kFlatFragment);
         m_shadow = Program(shaders::kShadowVertex, shaders::kShadowFragment);
-        m_flat2D = Program(shaders::kFlatVertex2D, shaders::kFragment2D);
         m_edgeFilter = Program(shaders::kWholeViewVertex, shaders::kEdgeFilterFragment);
         m_wave = Program(shaders::kWholeViewVertex, shaders::kWaveFragment);
         glGenBuffers(1, &m_instanceBuffer);
@@ -199,6 +262,28 @@ public:
         for (auto& [serial, buffer] : m_lists) glDeleteBuffers(1, &buffer.id);
     }
 
+    /// Builds one of the programs that no frame has needed yet; answers false when all are
+    /// built. Called after each frame is shown, so that the frame that first draws with one
+    /// need not wait for it. The variants that few frames draw with, greyed or frosted flat
+    /// shapes and the lit ones for the lower levels, wait for the frame that needs them.
+    bool BuildNextProgram() {
+        const std::initializer_list<const Program*> programs = {&Flat2D(0, Effect2D::Normal),
+                                                                &Flat2D(1, Effect2D::Normal),
+                                                                &Flat2D(2, Effect2D::Normal),
+                                                                &m_edgeFilter,
+                                                                &Lit(4),
+                                                                &m_unlit,
+                                                                &m_outline,
+                                                                &m_shadow,
+                                                                &m_wave};
+        for (const Program* program : programs) {
+            if (program->IsBuilt()) continue;
+            program->Build();
+            return true;
+        }
+        return false;
+    }
+
     int MaxSamples() const { return m_maxSamples; }
     /// Whether the rasteriser runs on the processor, where samples are dear.
     bool IsSoftware() const { return m_software; }
@@ -216,6 +301,8 @@ public:
 
     /// Resolves the frame and reads it, rows from the top.
     Image Read(IVec2 size) {
+        // A picture of one sample a pixel is read as it is, with no copy between.
+        if (m_targetSamples <= 1) return ReadFramebuffer(m_sceneFramebuffer, size);
         GLuint framebuffer = 0;
         GLuint color = 0;
         glGenFramebuffers(1, &framebuffer);
@@ -273,6 +360,17 @@ private:
         /// repeats from run to run, as their addresses do not.
         std::uint32_t materialRank = 0;
         std::uint32_t meshRank = 0;
+        /// The first item that one instanced draw can take together with this one, and the
+        /// distance of the nearest of them.
+        std::uint32_t batchRank = 0;
+        float batchNearest = 0;
+
+        bool SharesDraw(const Item& other) const {
+            return sortingOrder == other.sortingOrder && queue == other.queue &&
+                   shading == other.shading && material == other.material && mesh == other.mesh &&
+                   firstIndex == other.firstIndex && indexCount == other.indexCount &&
+                   receivesShadows == other.receivesShadows;
+        }
     };
 
     /// Fills in the ranks of the items.
@@ -281,6 +379,8 @@ private:
             Item& item = items[i];
             item.materialRank = i;
             item.meshRank = i;
+            item.batchRank = i;
+            item.batchNearest = item.distance;
             for (std::uint32_t j = 0; j < i; ++j) {
                 if (items[j].material == item.material) {
                     item.materialRank = items[j].materialRank;
@@ -293,7 +393,16 @@ private:
                     break;
                 }
             }
+            for (std::uint32_t j = 0; j < i; ++j) {
+                if (items[j].SharesDraw(item)) {
+                    item.batchRank = items[j].batchRank;
+                    Item& first = items[item.batchRank];
+                    first.batchNearest = std::min(first.batchNearest, item.distance);
+                    break;
+                }
+            }
         }
+        for (Item& item : items) item.batchNearest = items[item.batchRank].batchNearest;
     }
 
     /// What the key light of the frame gives the lit programs.
@@ -341,14 +450,27 @@ private:
     void DrawList(const CanvasDrawList& list, Rect screen, float scale, Statistics& statistics);
     /// Draws a camera into its target texture.
     void DrawIntoTarget(const Camera& camera, const Lighting& lighting, Statistics& statistics);
+    /// The lit program that looks into the shadow map that many times a pixel: 0, 1 or 4.
+    const Program& Lit(int shadowTaps) const {
+        return m_lit[shadowTaps >= 4 ? 2 : static_cast<std::size_t>(shadowTaps > 0)];
+    }
+    bool IsLit(const Program& program) const {
+        return &program >= m_lit.data() && &program < m_lit.data() + m_lit.size();
+    }
+    /// The program for flat shapes with that texture (0 none, 1 colour, 2 alpha) and effect.
+    const Program& Flat2D(int texture, Effect2D effect) const {
+        return m_flat2D.at(
+            static_cast<std::size_t>(texture * kEffects2D + static_cast<int>(effect)));
+    }
     void PointInstances(std::size_t firstInstance);
     void UploadInstances(std::span<const Item> items);
 
-    Program m_lit;
+    // Each variant is compiled when it is first drawn with.
+    std::array<Program, 3> m_lit;
     Program m_unlit;
     Program m_outline;
     Program m_shadow;
-    Program m_flat2D;
+    std::array<Program, 3 * kEffects2D> m_flat2D;
     Program m_edgeFilter;
     Program m_wave;
     GLuint m_instanceBuffer = 0;
@@ -374,6 +496,11 @@ private:
     int m_shadowMapSize = 0;
     GLuint m_shadowFramebuffer = 0;
     GLuint m_shadowMap = 0;
+    /// What the shadow map holds: the light's view and each caster's mesh and placement. A heap
+    /// at rest casts the same shadow every frame, and the map is drawn again only when this
+    /// changes.
+    std::optional<std::uint64_t> m_shadowSignature;
+    std::uint64_t m_nextMeshSerial = 1;
 
     struct ListBuffer {
         GLuint id = 0;

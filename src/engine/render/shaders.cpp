@@ -68,7 +68,6 @@ uniform vec3 uLightColor;
 uniform float uGloss;
 uniform float uShininess;
 uniform float uShadowStrength;
-uniform int uShadowTaps;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 
@@ -76,20 +75,25 @@ out vec4 fragColor;
 
 float Lightness() {
     vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
-    if (uShadowTaps == 1) return texture(uShadowMap, at);
+#if SHADOW_TAPS == 1
+    return texture(uShadowMap, at);
+#else
     // Four filtered looks on a turned square: an edge a few texels soft.
     vec2 a = vec2(0.7, 1.7) * uShadowTexel;
     vec2 b = vec2(1.7, -0.7) * uShadowTexel;
     return (texture(uShadowMap, vec3(at.xy + a, at.z)) + texture(uShadowMap, vec3(at.xy - a, at.z)) +
             texture(uShadowMap, vec3(at.xy + b, at.z)) + texture(uShadowMap, vec3(at.xy - b, at.z))) *
            0.25;
+#endif
 }
 
 void main() {
     vec3 normal = normalize(vNormal);
     float facing = dot(normal, uToLight);
     float lit = clamp(facing * 12.0, 0.0, 1.0);
-    if (uShadowTaps > 0 && lit > 0.0) lit *= 1.0 - uShadowStrength * (1.0 - Lightness());
+#if SHADOW_TAPS > 0
+    if (lit > 0.0) lit *= 1.0 - uShadowStrength * (1.0 - Lightness());
+#endif
     vec3 halfway = normalize(uToLight + normalize(vToEye));
     // (1 - x / 8)^8 follows pow(n.h, shininess) closely near the peak, for three products.
     float x = max(1.0 - (1.0 - dot(normal, halfway)) * uShininess * 0.125, 0.0);
@@ -184,22 +188,26 @@ out vec4 fragColor;
 
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+// The pixels around are read as they are, without the cost of filtering.
+vec3 Pixel(ivec2 at) {
+    return texelFetch(uPicture, clamp(at, ivec2(0), textureSize(uPicture, 0) - 1), 0).rgb;
+}
+
 void main() {
-    vec2 at = gl_FragCoord.xy * uTexel;
-    vec3 middle = texture(uPicture, at).rgb;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 middle = Pixel(pixel);
     float lumaM = Luma(middle);
-    float lumaNW = Luma(texture(uPicture, at + vec2(-1.0, 1.0) * uTexel).rgb);
-    float lumaNE = Luma(texture(uPicture, at + vec2(1.0, 1.0) * uTexel).rgb);
-    float lumaSW = Luma(texture(uPicture, at + vec2(-1.0, -1.0) * uTexel).rgb);
-    float lumaSE = Luma(texture(uPicture, at + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaNW = Luma(Pixel(pixel + ivec2(-1, 1)));
+    float lumaNE = Luma(Pixel(pixel + ivec2(1, 1)));
+    float lumaSW = Luma(Pixel(pixel + ivec2(-1, -1)));
+    float lumaSE = Luma(Pixel(pixel + ivec2(1, -1)));
     float lowest = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float highest = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-    // Flat areas, most of the picture, keep their pixel.
-    if (highest - lowest < max(0.05, highest * 0.12)) {
-        fragColor = vec4(middle, 1.0);
-        return;
-    }
+    // Flat areas, most of the picture, keep their pixel as it was drawn; where a whole block of
+    // pixels is flat, the rasteriser skips the rest.
+    if (highest - lowest < max(0.05, highest * 0.12)) discard;
     // Across the edge the light changes most; blend along it, as far as the step is long.
+    vec2 at = gl_FragCoord.xy * uTexel;
     vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNE + lumaSE) - (lumaNW + lumaSW));
     float damping = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + damping);
@@ -263,35 +271,48 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
-uniform int uEffect;
 out vec4 fragColor;
 vec4 Picture(vec2 at) {
-    if (uMode == 1) return texture(uTexture, at);
-    if (uMode == 2) return vec4(texture(uTexture, at).r);
+#if TEXTURE == 1
+    return texture(uTexture, at);
+#elif TEXTURE == 2
+    return vec4(texture(uTexture, at).r);
+#else
     return vec4(1.0);
+#endif
 }
 void main() {
-    vec4 picture;
-    if (uEffect == 3) {
-        // Nine taps a texel and a half apart, each between texels, so that the smoothing of the
-        // texture blends four at a time: soft enough to read as frosted, cheap on a phone.
-        vec2 step = 1.5 / vec2(textureSize(uTexture, 0));
-        picture = vec4(0.0);
-        for (int y = -1; y <= 1; ++y) {
-            for (int x = -1; x <= 1; ++x) picture += Picture(vUv + vec2(x, y) * step);
-        }
-        picture /= 9.0;
-    } else {
-        picture = Picture(vUv);
+#if EFFECT == 3
+    // Nine taps a texel and a half apart, each between texels, so that the smoothing of the
+    // texture blends four at a time: soft enough to read as frosted, cheap on a phone.
+    vec2 step = 1.5 / vec2(textureSize(uTexture, 0));
+    vec4 picture = vec4(0.0);
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) picture += Picture(vUv + vec2(x, y) * step);
     }
+    picture /= 9.0;
+#else
+    vec4 picture = Picture(vUv);
+#endif
     vec4 color = picture * vec4(vColor.rgb * vColor.a, vColor.a);
-    if (uEffect == 1) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#if EFFECT == 1
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#elif EFFECT == 2
     // Blending is "over" with the colour already multiplied by alpha: with no alpha left, the
     // colour is simply added.
-    if (uEffect == 2) color.a = 0.0;
+    color.a = 0.0;
+#endif
     fragColor = color;
 }
 )";
+
+std::string WithDefines(std::string_view source, std::string_view defines) {
+    const std::size_t line = source.find('\n') + 1;
+    std::string result(source.substr(0, line));
+    result += defines;
+    if (!defines.empty() && defines.back() != '\n') result += '\n';
+    result += source.substr(line);
+    return result;
+}
 
 }  // namespace plume::shaders

@@ -112,6 +112,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Read(const ContentSource& source,
     return std::make_shared<SpriteAtlas>(std::move(pages), std::move(sprites));
 }
 
+void SpriteAtlas::PrepareUpload() const {
+    for (const std::shared_ptr<const Texture>& page : m_pages) page->PrepareUpload();
+}
+
 SpriteAtlas::SpriteAtlas(std::vector<std::shared_ptr<const Texture>> pages,
                          std::vector<Sprite> sprites)
     : m_pages(std::move(pages)) {

@@ -51,6 +51,8 @@ public:
     /// In the order of their names.
     std::vector<std::shared_ptr<const Sprite>> Sprites() const;
     int PageCount() const { return static_cast<int>(m_pages.size()); }
+    /// Makes each page ready for its first upload on the calling thread (`Texture::PrepareUpload`).
+    void PrepareUpload() const;
 
     std::string_view TypeName() const override { return kTypeName; }
     std::size_t ByteSize() const override;

@@ -74,6 +74,17 @@ void Texture::Update(const PixelRect& region, std::span<const std::uint8_t> pixe
     }
     m_changed = m_changed.United(region);
     ++m_revision;
+    m_preparedUpload = {};
+}
+
+void Texture::PrepareUpload() const {
+    if (m_renderTarget || m_format != PixelFormat::Rgba8) return;
+    m_preparedUpload.resize(m_pixels.size());
+    PremultiplyAlpha(m_pixels, m_preparedUpload);
+}
+
+std::vector<std::uint8_t> Texture::TakePreparedUpload() const {
+    return std::exchange(m_preparedUpload, {});
 }
 
 void Texture::SetSmooth(bool smooth) {

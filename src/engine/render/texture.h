@@ -62,6 +62,14 @@ public:
     /// inside the texture.
     void Update(const PixelRect& region, std::span<const std::uint8_t> pixels);
 
+    /// Makes, on the calling thread, the copy that the renderer uploads, with each colour
+    /// multiplied by its alpha, rather than leaving that to the first frame that draws it: for
+    /// a picture read behind the start. The first upload takes the copy; a change of the pixels
+    /// drops it. Nothing for a render target or an `Alpha8` texture.
+    void PrepareUpload() const;
+    /// The copy that `PrepareUpload` made, once; empty if there is none.
+    std::vector<std::uint8_t> TakePreparedUpload() const;
+
     /// Whether drawing it larger or smaller blends neighbouring pixels (the default) or shows
     /// them as blocks.
     void SetSmooth(bool smooth);
@@ -70,7 +78,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     std::size_t ByteSize() const override {
         return m_renderTarget ? static_cast<std::size_t>(m_size.x * m_size.y) * 8
-                              : m_pixels.size() * 2;
+                              : m_pixels.size() * 2 + m_preparedUpload.size();
     }
 
     // What the renderer reads.
@@ -93,6 +101,7 @@ private:
     bool m_renderTarget = false;
     std::uint32_t m_revision = 0;
     mutable PixelRect m_changed;
+    mutable std::vector<std::uint8_t> m_preparedUpload;
     mutable std::shared_ptr<GpuCopy> m_gpu;
 };
 

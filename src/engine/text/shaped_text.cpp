@@ -81,6 +81,8 @@ struct TextShaper::Iterators {
     std::unique_ptr<UBiDi, BidiDeleter> bidi{ubidi_open()};
     std::map<std::string, std::unique_ptr<UBreakIterator, BreakDeleter>, std::less<>> lineBreaks;
     // Scratch, kept to spare allocations.
+    std::vector<MarkupPiece> pieces;
+    std::vector<std::uint8_t> levels;
     std::vector<UScriptCode> scripts;
     std::vector<const Font*> fonts;
 
@@ -114,13 +116,27 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
                                                     std::string_view language,
                                                     std::span<const Font* const> chain) {
     auto result = std::make_shared<ShapedText>();
-    ShapedText& shaped = *result;
+    Shape(source, style, language, chain, *result);
+    return result;
+}
+
+void TextShaper::Shape(std::string_view source, const TextStyle& style, std::string_view language,
+                       std::span<const Font* const> chain, ShapedText& shaped) {
+    // Emptied, not replaced, so that its room is kept.
+    shaped.text.clear();
+    shaped.sourceOffsets.clear();
+    shaped.styleOf.clear();
+    shaped.styles.clear();
+    shaped.blanks.clear();
+    shaped.runs.clear();
+    shaped.glyphs.clear();
 
     // The characters without markup, each with where it came from and its style.
-    std::vector<MarkupPiece> pieces;
+    std::vector<MarkupPiece>& pieces = m_iterators->pieces;
     if (style.markup) {
         pieces = ParseMarkup(source);
     } else {
+        pieces.clear();
         pieces.push_back({source, 0, {}});
     }
     shaped.text.reserve(source.size());
@@ -158,10 +174,11 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
     shaped.inkTops.assign(text.size(), 0);
     shaped.inkBottoms.assign(text.size(), 0);
     shaped.primary = chain.empty() ? nullptr : chain.front();
-    if (text.empty() || chain.empty()) return result;
+    if (text.empty() || chain.empty()) return;
 
     // Bidi levels.
-    std::vector<std::uint8_t> levels(text.size(), 0);
+    std::vector<std::uint8_t>& levels = m_iterators->levels;
+    levels.assign(text.size(), 0);
     UErrorCode status = U_ZERO_ERROR;
     const UBiDiLevel paragraphLevel = style.direction == TextDirection::LeftToRight ? 0
                                       : style.direction == TextDirection::RightToLeft
@@ -284,7 +301,6 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(std::string_view source, con
         status = U_ZERO_ERROR;
         ubrk_setText(lineBreaks, kNothing, 0, &status);
     }
-    return result;
 }
 
 }  // namespace plume

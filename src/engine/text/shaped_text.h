@@ -82,6 +82,10 @@ public:
     std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextStyle& style,
                                             std::string_view language,
                                             std::span<const Font* const> chain);
+    /// The same into `shaped`, reusing the room that it has: a text no longer than one that it
+    /// held before allocates nothing, unless it has markup.
+    void Shape(std::string_view text, const TextStyle& style, std::string_view language,
+               std::span<const Font* const> chain, ShapedText& shaped);
 
 private:
     struct Iterators;

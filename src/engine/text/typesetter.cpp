@@ -71,6 +71,17 @@ std::uint64_t LayoutHash(std::string_view text, const TextStyle& style, Vec2 box
     return Mix(hash, flags);
 }
 
+/// Back to a layout of nothing, keeping the room of its lists.
+void Empty(TextLayout& layout) {
+    layout.quads.clear();
+    layout.glyphs.clear();
+    layout.lines.clear();
+    layout.fontSize = 0;
+    layout.fits = true;
+    layout.extent = Rect{};
+    layout.atlasGeneration = 0;
+}
+
 }  // namespace
 
 // What one layout works on, kept from one to the next to spare allocations.
@@ -92,6 +103,8 @@ struct Typesetter::Scratch {
     };
 
     std::vector<Line> lines;
+    /// What `LayInto` shapes, kept for the next.
+    ShapedText shaped;
     std::vector<GlyphQuad> outlineQuads;
     std::vector<Segment> segments;
     std::vector<UBiDiLevel> levels;
@@ -195,11 +208,33 @@ std::shared_ptr<const TextLayout> Typesetter::Lay(std::string_view text, const T
 
     const std::string_view language = style.language.empty() ? m_language : style.language;
     const std::shared_ptr<const ShapedText> shaped = ShapeKept(text, style, language);
+    auto layout = std::make_shared<TextLayout>();
+    Set(*shaped, style, boxSize, pixelsPerUnit, *layout);
+    if (m_layoutsGeneration != m_atlas.Generation()) {
+        // The atlas started afresh while the text was placed: the kept layouts refer to dropped
+        // pages.
+        m_layouts->Clear();
+        m_layoutsGeneration = m_atlas.Generation();
+    }
+    m_layouts->Add(hash, text, style, boxSize, pixelsPerUnit, layout);
+    return layout;
+}
+
+void Typesetter::LayInto(std::string_view text, const TextStyle& style, Vec2 boxSize,
+                         float pixelsPerUnit, TextLayout& layout) {
+    const std::string_view language = style.language.empty() ? m_language : style.language;
+    ShapedText& shaped = m_scratch->shaped;
+    m_shaper.Shape(text, style, language, m_fonts.ChainFor(language), shaped);
+    Set(shaped, style, boxSize, pixelsPerUnit, layout);
+}
+
+void Typesetter::Set(const ShapedText& shaped, const TextStyle& style, Vec2 boxSize,
+                     float pixelsPerUnit, TextLayout& layout) {
     const float outline = NonNegative(style.outlineWidth);
     const Vec2 room{NonNegative(boxSize.x - 2 * outline), NonNegative(boxSize.y - 2 * outline)};
     const float largest = std::min(NonNegative(style.size), kLargestSize);
     float size = largest;
-    bool fits = BreakLines(*shaped, style, size, room);
+    bool fits = BreakLines(shaped, style, size, room);
     if (!fits && style.shrinkToFit) {
         // The largest step from the smallest size up at which the text fits; sizes between
         // steps hardly differ to the eye.
@@ -208,29 +243,25 @@ std::shared_ptr<const TextLayout> Typesetter::Lay(std::string_view text, const T
         int above = static_cast<int>(std::ceil((largest - smallest) / kShrinkStep));
         while (above - below > 1) {
             const int middle = below + (above - below) / 2;
-            if (BreakLines(*shaped, style, smallest + middle * kShrinkStep, room)) {
+            if (BreakLines(shaped, style, smallest + middle * kShrinkStep, room)) {
                 below = middle;
             } else {
                 above = middle;
             }
         }
         size = smallest + std::max(below, 0) * kShrinkStep;
-        fits = BreakLines(*shaped, style, size, room);
+        fits = BreakLines(shaped, style, size, room);
     }
 
-    auto layout = std::make_shared<TextLayout>();
     const std::uint32_t generation = m_atlas.Generation();
-    Place(*shaped, style, size, boxSize, pixelsPerUnit, *layout);
+    Empty(layout);
+    Place(shaped, style, size, boxSize, pixelsPerUnit, layout);
     if (m_atlas.Generation() != generation) {
         // The atlas started afresh part way: what was placed before refers to dropped pages.
-        m_layouts->Clear();
-        m_layoutsGeneration = m_atlas.Generation();
-        *layout = TextLayout{};
-        Place(*shaped, style, size, boxSize, pixelsPerUnit, *layout);
+        Empty(layout);
+        Place(shaped, style, size, boxSize, pixelsPerUnit, layout);
     }
-    layout->fits = fits;
-    m_layouts->Add(hash, text, style, boxSize, pixelsPerUnit, layout);
-    return layout;
+    layout.fits = fits;
 }
 
 bool Typesetter::BreakLines(const ShapedText& shaped, const TextStyle& style, float size,

@@ -47,6 +47,11 @@ public:
     /// large as need be: `extent` is that size.
     std::shared_ptr<const TextLayout> Lay(std::string_view text, const TextStyle& style,
                                           Vec2 boxSize, float pixelsPerUnit = 1);
+    /// The same laid out into `layout`, in the room that it has, and kept nowhere: for text that
+    /// keeps changing, such as a clock, whose layouts would only push out those that are asked
+    /// for again. Once `layout` has held a text as long, this allocates nothing.
+    void LayInto(std::string_view text, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit,
+                 TextLayout& layout);
 
     /// The language of styles that name none: the one that the game speaks. "en" at first.
     /// Changing it drops every layout, so it is told once, before the first screen.
@@ -68,6 +73,9 @@ private:
 
     std::shared_ptr<const ShapedText> ShapeKept(std::string_view text, const TextStyle& style,
                                                 std::string_view language);
+    /// Fits the shaped text in the box and places it in `layout`, which is emptied first.
+    void Set(const ShapedText& shaped, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit,
+             TextLayout& layout);
     bool BreakLines(const ShapedText& shaped, const TextStyle& style, float size, Vec2 room);
     void Place(const ShapedText& shaped, const TextStyle& style, float size, Vec2 boxSize,
                float pixelsPerUnit, TextLayout& layout);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/tween/path_curve.h"
+#include "engine/tween/state_storage.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_state.h"
 
@@ -171,7 +172,7 @@ template <class State, class... Args>
 Tween OnNode(Ref<Node> node, float seconds, Args&&... args) {
     if (!node) return {};
     Ref<const Object> target = node;
-    return StartTween(std::make_shared<State>(std::move(node), std::forward<Args>(args)...),
+    return StartTween(MakeState<State>(std::move(node), std::forward<Args>(args)...),
                       std::move(target), seconds);
 }
 

@@ -2,28 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/loop_kind.h"
+#include "engine/tween/property_tween.h"
 
 namespace plume {
-
-struct TweenState;
-
-enum class LoopKind {
-    /// Every pass goes from the start to the end.
-    Restart,
-    /// Every second pass goes back. Not for sequences.
-    Yoyo,
-    /// Every pass goes on from where the last one ended. Not for sequences.
-    Incremental,
-};
-
-inline constexpr int kLoopForever = -1;
 
 /// A handle of an animation. A tween plays from the next tween step on, whether or not its handle
 /// is kept, and ends when it is complete, is killed, or its target has gone. It reads its start
@@ -87,7 +75,9 @@ public:
 
 enum class PathKind { Straight, CatmullRom };
 
-/// Starts and stops tweens. The ease is `kDefaultEase` unless it is set.
+/// Starts and stops tweens. The ease is `kDefaultEase` unless it is set. A tween of a kind that
+/// has run before is made in the storage of one that is over, so that starting it allocates
+/// nothing but the callbacks it is handed.
 namespace Tweens {
 
 // The node is the target of each of these.
@@ -129,18 +119,8 @@ Tween Custom(Ref<const Object> target, float seconds, std::function<float()> beg
 /// `Tweens::Property(bar, &Image::Fill, &Image::SetFill, 0.F, 2)`.
 template <class Target, class Getter, class Setter, class Value>
 Tween Property(const Ref<Target>& target, Getter get, Setter set, Value to, float seconds) {
-    auto from = std::make_shared<Value>(to);
-    return Custom(
-        target, seconds,
-        [=] {
-            *from = std::invoke(get, *target);
-            if constexpr (std::is_same_v<Value, Color>) {
-                return 1.F;
-            } else {
-                return glm::distance(*from, to);
-            }
-        },
-        [=](float progress) { std::invoke(set, *target, Lerp(*from, to, progress)); });
+    return StartTween(MakeState<PropertyTween<Target, Getter, Setter, Value>>(target, get, set, to),
+                      target, seconds);
 }
 
 /// Kills the tweens that have the object as their target or id, and tells how many there were.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/tween/tween.h"
 #include "engine/tween/tween_service.h"
 
 namespace plume {

@@ -6,9 +6,11 @@
 #include "engine/core/delegate.h"
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/loop_kind.h"
 
 namespace plume {
+
+class Tween;
 
 /// What a `Tween` handle refers to: the time line of one animation, its settings and callbacks.
 /// The tween service owns the tweens that stand alone, and a sequence those in it.

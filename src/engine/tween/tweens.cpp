@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/tween/sequence_state.h"
+#include "engine/tween/state_storage.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_service.h"
 #include "engine/tween/tween_state.h"
@@ -59,25 +60,23 @@ private:
 namespace Tweens {
 
 Tween Value(float from, float to, float seconds, Delegate<void(float)> apply) {
-    return StartTween(std::make_shared<NumberTween<float>>(from, to, std::move(apply)), nullptr,
-                      seconds);
+    return StartTween(MakeState<NumberTween<float>>(from, to, std::move(apply)), nullptr, seconds);
 }
 
 Tween Count(int from, int to, float seconds, Delegate<void(int)> apply) {
-    return StartTween(std::make_shared<NumberTween<int>>(from, to, std::move(apply)), nullptr,
-                      seconds);
+    return StartTween(MakeState<NumberTween<int>>(from, to, std::move(apply)), nullptr, seconds);
 }
 
 Sequence MakeSequence(Ref<const Object> target) {
-    auto state = std::make_shared<SequenceState>();
+    auto state = MakeState<SequenceState>();
     StartTween(state, std::move(target), 0);
     return Sequence(std::weak_ptr<TweenState>(state));
 }
 
 Tween Custom(Ref<const Object> target, float seconds, std::function<float()> begin,
              std::function<void(float)> apply) {
-    return StartTween(std::make_shared<CustomTween>(std::move(begin), std::move(apply)),
-                      std::move(target), seconds);
+    return StartTween(MakeState<CustomTween>(std::move(begin), std::move(apply)), std::move(target),
+                      seconds);
 }
 
 int Kill(Ref<const Object> targetOrId) {

@@ -415,7 +415,10 @@ void GamePlayCtrl::SetComboText(float progress, const char* text) {
 int GamePlayCtrl::GetLevelItemNum() {
     int count = 0;
     if (SpwanPoint) {
-        for (const Ref<Node>& child : SpwanPoint->Children()) count += child->IsDoomed() ? 0 : 1;
+        // Walked in place: the in-level clock counts the items every second.
+        for (int i = 0; i < SpwanPoint->ChildCount(); ++i) {
+            count += SpwanPoint->Child(i).IsDoomed() ? 0 : 1;
+        }
     }
     PlayerDataManger::Instance().levelItemNum = count;
     return count;

@@ -57,7 +57,7 @@ constexpr Freeze kInSlot = Freeze::PositionX | Freeze::PositionZ | Freeze::Rotat
 
 }  // namespace
 
-PlatformCtrl::PlatformCtrl() {
+PlatformCtrl::PlatformCtrl() : m_checkFinished(this, [this] { isGameOver = false; }) {
     Log::Info("平台操作相关初始化");
     EventDispatcher::AddMessageListener(KeyName::DestroySelf,
                                         {this, &PlatformCtrl::OnKindDestroyed});
@@ -362,7 +362,7 @@ bool PlatformCtrl::BannerCheckOutOfBox() const {
 void PlatformCtrl::CheckGameIsOver() {
     if (isGameOver) return;
     isGameOver = true;
-    GamePlayCtrl::Intance().Result({this, [this] { isGameOver = false; }});
+    GamePlayCtrl::Intance().Result(m_checkFinished);
 }
 
 void PlatformCtrl::GameSucces() {

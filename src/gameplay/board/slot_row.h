@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -106,6 +107,8 @@ private:
     void RemoveTimers();
     void FinishUndo();
 
+    /// Lets the end check run again. Made once: the in-level clock asks for the check every second.
+    Action m_checkFinished;
     std::vector<int> m_followUpTimers;
     int m_resyncTimer = 0;
     int m_undoTimer = 0;

@@ -12,8 +12,26 @@ namespace plume {
 
 namespace detail {
 
+namespace {
+
+/// Far deeper than any record of the protocols or the tables. A text nested deeper comes from
+/// outside and is refused while it is read: building, copying and writing such a value recurse
+/// once a level, and would run out of stack long before memory.
+constexpr int kDeepestNesting = 64;
+
+}  // namespace
+
 void ReadJsonText(std::string_view text, const std::function<void(const Json&)>& read) {
-    read(Json::parse(text));
+    const Json::parser_callback_t shallow = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting) {
+            throw std::runtime_error(
+                fmt::format("the text is nested deeper than {} levels", kDeepestNesting));
+        }
+        return true;
+    };
+    read(Json::parse(text, shallow));
 }
 
 std::string WriteJsonText(const std::function<void(Json&)>& write, bool indented) {

@@ -1,6 +1,8 @@
 #include "screens/loading/loading_screen.h"
 
 #include "engine/canvas/label.h"
+#include "engine/content/resources.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -13,6 +15,10 @@ namespace plume {
 void LoadingCtrl::Describe(Fields& fields) {
     BaseUIForm::Describe(fields);
     fields.Add("moveTime", moveTime);
+}
+
+void LoadingCtrl::Preload() {
+    for (const std::string_view atlas : kAtlases) Resources::Preload<SpriteAtlas>(atlas);
 }
 
 void LoadingCtrl::OnOpen() {

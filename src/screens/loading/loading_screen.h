@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/core/ref.h"
@@ -25,6 +26,13 @@ public:
     static constexpr float kBarTravel = 491;
     static constexpr std::string_view kBarPath = "Bg/ProssBg/ProssMask/Pross";
     static constexpr std::string_view kTextPath = "Bg/ProssBg/Text";
+    /// The atlases of every picture on the screen.
+    static constexpr std::array<std::string_view, 3> kAtlases{"Atlas/UI", "Atlas/UI2",
+                                                              "Atlas/home"};
+
+    /// Starts reading the screen's pictures on threads of their own, so that the window can
+    /// open meanwhile and the first frame shows the screen without waiting for them.
+    static void Preload();
 
     /// Reports the screen, finds its nodes and starts the bar.
     void OnOpen() override;

@@ -1,7 +1,9 @@
 #include "engine/content/resources.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,57 @@ TEST_F(ResourcesTest, AMountedSourceHidesTheBuiltInFiles) {
     EXPECT_EQ(Resources::BuiltIn().Read("Notes/Welcome.txt"), "hi again");
     EXPECT_TRUE(Resources::TryLoad<TextResource>("Notes/Other"))
         << "what was missing is looked for again";
+}
+
+/// A text that remembers the thread that read it.
+class ThreadText final : public Resource {
+public:
+    static constexpr std::string_view kTypeName = "ThreadText";
+    static std::shared_ptr<ThreadText> Read(const ContentSource& source, const std::string& path) {
+        std::optional<std::string> text = source.Read(path + ".txt");
+        if (!text) return nullptr;
+        return std::make_shared<ThreadText>(std::move(*text));
+    }
+
+    explicit ThreadText(std::string text) : text(std::move(text)) {}
+    std::string_view TypeName() const override { return kTypeName; }
+    std::size_t ByteSize() const override { return text.size(); }
+
+    std::string text;
+    std::thread::id reader = std::this_thread::get_id();
+};
+
+TEST_F(ResourcesTest, APreloadIsReadElsewhereAndLoadsAsItsFileSays) {
+    Resources::Preload<ThreadText>("Notes/Welcome");
+    Resources::Preload<ThreadText>("notes/WELCOME");
+    Resources::Preload<Template>("Broken");
+    Resources::Preload<ThreadText>("Notes/Absent");
+
+    const auto welcome = Resources::Load<ThreadText>("Notes/Welcome");
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->text, "hello");
+    EXPECT_EQ(welcome->Name(), "Welcome");
+    EXPECT_NE(welcome->reader, std::this_thread::get_id());
+    EXPECT_EQ(Resources::Load<ThreadText>("NOTES/welcome"), welcome);
+    Resources::Preload<ThreadText>("Notes/Welcome");
+    EXPECT_EQ(Resources::Load<ThreadText>("Notes/Welcome"), welcome) << "a loaded one stays";
+
+    // Damage and absence are told by the load, as if it had read the file itself.
+    EXPECT_EQ(Resources::TryLoad<Template>("Broken"), nullptr);
+    EXPECT_EQ(Resources::Load<ThreadText>("Notes/Absent"), nullptr);
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_NE(errors[0].find("\"Broken\" is damaged"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"Notes/Absent\" is missing"), std::string::npos) << errors[1];
+}
+
+TEST_F(ResourcesTest, AMountMadeDuringAPreloadIsWhatTheLoadSees) {
+    Resources::Preload<ThreadText>("Notes/Welcome");
+    const TemporaryFolder later;
+    WriteWholeFile(later.Path() / "notes/welcome.txt", "hi again");
+    Resources::Mount(std::make_shared<FolderSource>(later.Path()));
+    const auto welcome = Resources::Load<ThreadText>("Notes/Welcome");
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->text, "hi again");
 }
 
 TEST_F(ResourcesTest, ASceneLoadsFromItsTemplate) {

@@ -82,6 +82,37 @@ TEST_F(Draw2D, PartialTextureUpdatesReachTheScreen) {
     EXPECT_EQ(ScreenPixel(image, 150, 350), 0x000000FFu);
 }
 
+TEST_F(Draw2D, APictureMadeReadyElsewhereDrawsAsItWouldHaveAndGivesWayToAChange) {
+    const std::vector<std::uint8_t> pixels{255, 0, 0, 128, 40, 200, 90, 77};
+    const auto picture = [&] {
+        auto texture = std::make_shared<Texture>(IVec2{2, 1}, PixelFormat::Rgba8, pixels);
+        texture->SetSmooth(false);
+        return texture;
+    };
+    const auto plain = picture();
+    const auto ready = picture();
+    ready->PrepareUpload();
+    const auto changed = picture();
+    changed->PrepareUpload();
+    const std::uint8_t blue[] = {0, 0, 255, 255};
+    changed->Update({0, 0, 1, 1}, blue);
+
+    CanvasDrawList list;
+    AddRect(list, {{0, 0}, {750, 1334}}, 0xFFFFFFFF);
+    const std::shared_ptr<Texture> textures[] = {plain, ready, changed};
+    for (int i = 0; i < 3; ++i) {
+        list.SetTexture(textures[i]);
+        AddRect(list, {{100.0F + 200.0F * static_cast<float>(i), 100}, {100, 100}}, 0xFFFFFFFF);
+    }
+    const Image image = renderer.DrawScreen();
+    for (const int x : {120, 180}) {
+        EXPECT_EQ(ScreenPixel(image, x + 200, 150), ScreenPixel(image, x, 150)) << x;
+    }
+    EXPECT_TRUE(ready->TakePreparedUpload().empty()) << "the upload took it";
+    EXPECT_EQ(ScreenPixel(image, 520, 150), 0x0000FFFFu);
+    EXPECT_EQ(ScreenPixel(image, 580, 150), ScreenPixel(image, 180, 150));
+}
+
 TEST_F(Draw2D, GreyEffectKeepsLightness) {
     CanvasDrawList list;
     list.SetEffect(Effect2D::Grey);

@@ -99,6 +99,11 @@ protected:
         return image.At(static_cast<int>(screen.x), image.size.y - 1 - static_cast<int>(screen.y));
     }
 
+    /// Where the sun casts the shadow of a point onto the floor.
+    Vec3 ShadowOnTheFloor(Vec3 point) const {
+        return point - light->Direction() * (point.y / light->Direction().y);
+    }
+
     static int Lightness(std::uint32_t pixel) {
         return static_cast<int>((pixel >> 24) + (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF));
     }
@@ -118,21 +123,27 @@ protected:
 };
 
 TEST_F(Heap, RepeatsByteForByte) {
+    Renderer::Statistics firstFrame;
     for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {
         Renderer::Instance().SetSmoothing(smoothing);
         const bool filter = smoothing == Smoothing::EdgeFilter;
         const Image first = Draw(filter ? "heap" : "heap-multisampled");
+        if (filter) firstFrame = Renderer::Instance().LastFrame();
         const Image second = Draw("heap-again");
         ASSERT_EQ(first.size, Screen::Size());
         EXPECT_TRUE(first == second);
         EXPECT_TRUE(EncodePng(first) == EncodePng(second));
     }
     // Shadows and instancing: one draw a kind and pass, not one an item.
-    EXPECT_LT(Renderer::Instance().LastFrame().drawCalls, 30);
-    EXPECT_GT(Renderer::Instance().LastFrame().triangles, 150 * 588);
+    EXPECT_LT(firstFrame.drawCalls, 30);
+    EXPECT_GT(firstFrame.triangles, 2 * 150 * 588);
+    // A heap at rest casts the same shadows: they are not drawn again.
+    EXPECT_LT(Renderer::Instance().LastFrame().triangles, firstFrame.triangles * 2 / 3);
 }
 
 TEST_F(Heap, WhatTheCameraCannotSeeIsNotDrawn) {
+    // The second picture keeps the shadows of the first: it counts what the camera draws alone.
+    Draw("heap");
     const Image seen = Draw("heap");
     const int triangles = Renderer::Instance().LastFrame().triangles;
     // Behind the camera, far to the side, far ahead: neither they nor their shadows are seen,
@@ -153,16 +164,42 @@ TEST_F(Heap, ShadowsFallOnTheFloor) {
     // A ball held above the felt.
     const Vec3 lone{0, 1.5F, 0};
     Alone(lone);
-    const Vec3 shadowed = lone - light->Direction() * (lone.y / light->Direction().y);
+    const Vec3 shadowed = ShadowOnTheFloor(lone);
     const Vec3 open{-2, 0, 2};
 
-    const Image withShadows = Draw("heap-lone");
+    // Soft shadows, then hard ones.
+    for (const int quality : {5, 2}) {
+        Renderer::Instance().SetQualityLevel(quality);
+        const Image withShadows = Draw("heap-lone");
+        EXPECT_LT(Lightness(PixelAt(withShadows, *camera, shadowed)),
+                  Lightness(PixelAt(withShadows, *camera, open)) - 60)
+            << quality;
+    }
     Renderer::Instance().SetQualityLevel(0);
     const Image without = Draw("heap-without-shadows");
-    EXPECT_LT(Lightness(PixelAt(withShadows, *camera, shadowed)),
-              Lightness(PixelAt(withShadows, *camera, open)) - 60);
     EXPECT_NEAR(Lightness(PixelAt(without, *camera, shadowed)),
                 Lightness(PixelAt(without, *camera, open)), 12);
+}
+
+TEST_F(Heap, AShadowFollowsWhatCastsItWhenItMoves) {
+    const Vec3 lone{0, 1.5F, 0};
+    Ref<MeshRenderer> ball = Alone(lone);
+    const Vec3 open{-2, 0, 2};
+    // The second picture is drawn with the shadows kept from the first.
+    Draw("heap-lone");
+    Draw("heap-lone-again");
+
+    const Vec3 moved = lone + Vec3(2, 0, 0);
+    ball->GetNode().SetPosition(moved);
+    const Image after = Draw("heap-lone-moved");
+    EXPECT_LT(Lightness(PixelAt(after, *camera, ShadowOnTheFloor(moved))),
+              Lightness(PixelAt(after, *camera, open)) - 60);
+    EXPECT_NEAR(Lightness(PixelAt(after, *camera, ShadowOnTheFloor(lone))),
+                Lightness(PixelAt(after, *camera, open)), 12);
+
+    // Drawn afresh, with nothing kept, the picture is the same.
+    Renderer::Instance().Attach(OpenOffscreenContext());
+    EXPECT_TRUE(Draw("heap-lone-moved-afresh") == after);
 }
 
 TEST_F(Heap, OutlineRingsThePressedItem) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
@@ -457,6 +458,68 @@ TEST_F(TypesetterTest, KeepsLayoutsUntilTheAtlasStartsAfresh) {
     EXPECT_NE(again, first);
     EXPECT_TRUE(typesetter.IsCurrent(*again));
     EXPECT_EQ(again->quads.size(), first->quads.size());
+}
+
+TEST_F(TypesetterTest, LayingIntoALayoutGivesWhatIsKeptAndReusesItsRoom) {
+    struct Case {
+        std::string language;
+        std::string text;
+        Vec2 box;
+        bool shrink;
+        bool markup;
+    };
+    const std::vector<Case> cases = {
+        {"en", "Collect three alike before the row fills up", {230, 400}, false, false},
+        {"en", "Out of moves! Watch a video to get three more", {300, 120}, true, false},
+        {"en", "<b>Level</b> <color=#FFD700>12</color>", kWideBox, false, true},
+        {"ar",
+         "\u0627\u062C\u0645\u0639 3 \u062B\u0644\u0627\u062B\u0629",
+         {200, 400},
+         false,
+         false},
+        {"en", "", kWideBox, false, false},
+    };
+    // One layout serves them all, so that nothing of one text may stay behind in the next.
+    TextLayout reused;
+    for (const Case& each : cases) {
+        TextStyle style = StyleFor(each.language, 40);
+        style.wrap = true;
+        style.outlineWidth = 2;
+        style.shrinkToFit = each.shrink;
+        style.minSize = 12;
+        style.markup = each.markup;
+        const auto kept = Lay(each.text, style, each.box);
+        typesetter.LayInto(each.text, style, each.box, 1, reused);
+        EXPECT_EQ(reused.fontSize, kept->fontSize) << each.text;
+        EXPECT_EQ(reused.fits, kept->fits) << each.text;
+        EXPECT_EQ(reused.extent, kept->extent) << each.text;
+        EXPECT_TRUE(typesetter.IsCurrent(reused));
+        ASSERT_EQ(reused.lines.size(), kept->lines.size()) << each.text;
+        for (std::size_t i = 0; i < kept->lines.size(); ++i) {
+            EXPECT_EQ(reused.lines[i].rect, kept->lines[i].rect) << each.text;
+            EXPECT_EQ(reused.lines[i].sourceEnd, kept->lines[i].sourceEnd) << each.text;
+        }
+        ASSERT_EQ(reused.quads.size(), kept->quads.size()) << each.text;
+        for (std::size_t i = 0; i < kept->quads.size(); ++i) {
+            EXPECT_EQ(reused.quads[i].place, kept->quads[i].place) << each.text;
+            EXPECT_EQ(reused.quads[i].uvLowerLeft, kept->quads[i].uvLowerLeft) << each.text;
+            EXPECT_EQ(reused.quads[i].outline, kept->quads[i].outline) << each.text;
+            EXPECT_EQ(reused.quads[i].color, kept->quads[i].color) << each.text;
+        }
+    }
+
+    // A clock: every second a new text, and once its glyphs are in the atlas no allocation.
+    const TextStyle clock = StyleFor("en", 36);
+    Lay("0123456789:", clock);
+    TextLayout shown;
+    typesetter.LayInto("59:59", clock, {200, 60}, 1, shown);
+    const AllocationCounter counter;
+    for (int left = 3598; left > 3540; --left) {
+        const std::string text = fmt::format("{:02}:{:02}", left / 60, left % 60);
+        typesetter.LayInto(text, clock, {200, 60}, 1, shown);
+    }
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(shown.quads.size(), 5U);
 }
 
 TEST_F(TypesetterTest, RendersAtThePixelDensityOfTheScreen) {

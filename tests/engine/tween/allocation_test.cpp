@@ -48,5 +48,45 @@ TEST_F(TweenAllocationTest, RunningTweensAllocateNothingFromStepToStep) {
     EXPECT_TRUE(Tweens::IsTweening(Ref<Probe>(&id)));
 }
 
+TEST_F(TweenAllocationTest, ATweenOfAKindThatHasRunBeforeStartsWithoutAllocating) {
+    Probe fill;
+    fill.seen.reserve(4096);
+    const Ref<Node> node = Node::Create("popper");
+    int completed = 0;
+    // Callbacks are made once, as a screen makes its own; copying one allocates nothing.
+    const Action landed{&fill, [&] { ++completed; }};
+    const auto start = [&] {
+        Tweens::Property(Ref<Probe>(&fill), &Probe::Get, &Probe::Set, fill.Get() + 1, 0.25F);
+        Tweens::Scale(node, 2, 0.25F).SetEase(Ease::OutBack).OnComplete(landed);
+    };
+    start();
+    Frames(8);
+
+    const AllocationCounter counter;
+    for (int second = 0; second < 5; ++second) {
+        start();
+        Frames(8);
+    }
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(completed, 6);
+    EXPECT_FLOAT_EQ(fill.Get(), 6) << "each bar ran to its end";
+}
+
+TEST_F(TweenAllocationTest, AHandleOfAnEndedTweenNeverReachesTheTweenThatTakesItsRoom) {
+    Probe first;
+    Probe second;
+    const Tween old = Tweens::Value(0, 1, 0.125F, {&first, &Probe::Set});
+    Frames(4);
+    ASSERT_FALSE(old.IsActive());
+
+    const Tween next = Tweens::Value(0, 1, 1, {&second, &Probe::Set});
+    old.Kill();
+    old.Complete();
+    Frames(4);
+    EXPECT_TRUE(next.IsActive());
+    EXPECT_GT(second.Get(), 0);
+    EXPECT_LT(second.Get(), 1);
+}
+
 }  // namespace
 }  // namespace plume

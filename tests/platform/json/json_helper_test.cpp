@@ -63,6 +63,28 @@ TEST(JsonHelper, ReadsRecordsLenientlyAsTheServiceSendsThem) {
     EXPECT_EQ(log.Count("解析json错误:type=RankDTO"), 2);
 }
 
+TEST(JsonHelper, RefusesATextNestedTooDeepBeforeItIsBuilt) {
+    // A member after a deep one makes the reader copy the deep one, and reading the envelope's
+    // content writes it out: each recurses once a level.
+    constexpr int kLevels = 200'000;
+    std::string objects;
+    for (int level = 0; level < kLevels; ++level) objects += R"({"a":)";
+    objects += "1" + std::string(kLevels, '}');
+    const std::string lists = std::string(kLevels, '[') + std::string(kLevels, ']');
+
+    LogCapture log;
+    EXPECT_FALSE(JsonHelper::JsonToObject<RankDTO>(R"({"rankList":[{"mobileId":)" + objects +
+                                                   R"(,"score":"1"}]})"));
+    EXPECT_FALSE(JsonHelper::JsonToJObject(R"({"code":20000,"content":)" + lists + "}"));
+    EXPECT_FALSE(JsonHelper::JsonToJObject(R"({"content":"","code":)" + lists + "}"));
+    EXPECT_EQ(log.Count("nested deeper than"), 3);
+
+    // What the protocols send stays well within the bound.
+    std::string shallow =
+        R"({"code":20000,"content":)" + std::string(60, '[') + std::string(60, ']') + "}";
+    EXPECT_TRUE(JsonHelper::JsonToJObject(shallow));
+}
+
 TEST(JsonHelper, WritesMembersInTheirOrderAndLeavesOutATextThatIsNone) {
     Mobile record;
     const std::string compact = JsonHelper::ObjectToJson(record);

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/canvas/sprite_image.h"
+#include "engine/content/resources.h"
+#include "engine/render/sprite_atlas.h"
 #include "framework/core/game_flags.h"
 #include "ui/forms/form_names.h"
 #include "ui/ui_world.h"
@@ -98,6 +101,22 @@ TEST(LoadingScreen, TakesItsTimeFromItsTemplate) {
     std::vector<float> bar;
     EXPECT_NEAR(FramesUntilClosed(world, *screen, bar), 120, 2);
     EXPECT_EQ(world.OpenCount(UIFormName::Canvas_Main), 0) << "no main menu here: nothing opens";
+}
+
+TEST(LoadingScreen, ShowsOnlyPicturesThatTheStartReadsAhead) {
+    LoadingWorld world;
+    LoadingCtrl::Preload();
+    ASSERT_NE(world.Open(), nullptr);
+    world.Frame();
+    std::vector<std::string> loaded;
+    for (const Resource* resource : Resources::All()) {
+        if (resource->TypeName() == SpriteAtlas::kTypeName) loaded.push_back(resource->Name());
+    }
+    std::vector<std::string> preloaded;
+    for (const std::string_view atlas : LoadingCtrl::kAtlases) {
+        preloaded.emplace_back(atlas.substr(atlas.rfind('/') + 1));
+    }
+    EXPECT_THAT(loaded, testing::UnorderedElementsAreArray(preloaded));
 }
 
 /// Whether the first rectangle lies wholly inside the second, to within a pixel.
