@@ -25,9 +25,7 @@ std::vector<json> StartAndRead(const TemporaryFolder& folder, std::vector<std::s
     std::vector<std::string> arguments{"--data-dir", folder.Path().string(), "--now",
                                        std::to_string(kNow)};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-    Playtest game(ParsePlaytestOptions(pointers));
+    Playtest game(ParsePlaytestOptions(arguments));
     EXPECT_EQ(json::parse(game.Run("wait 200"))["ok"], true);
     std::vector<json> values;
     for (const std::string& key : keys) {

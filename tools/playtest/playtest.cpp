@@ -117,6 +117,13 @@ PlaytestOptions ParsePlaytestOptions(std::span<const char* const> arguments) {
     return options;
 }
 
+PlaytestOptions ParsePlaytestOptions(const std::vector<std::string>& arguments) {
+    std::vector<const char*> pointers;
+    pointers.reserve(arguments.size());
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    return ParsePlaytestOptions(pointers);
+}
+
 std::string PlaytestUsage() {
     return "usage: playtest [options] [SCRIPT]\n"
            "  Plays the game with no display, one command a line from SCRIPT or standard input,\n"

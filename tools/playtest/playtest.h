@@ -32,6 +32,7 @@ struct PlaytestOptions {
 /// Reads the options after the program's name. Throws `DataError` with one line for the first
 /// that is wrong.
 PlaytestOptions ParsePlaytestOptions(std::span<const char* const> arguments);
+PlaytestOptions ParsePlaytestOptions(const std::vector<std::string>& arguments);
 std::string PlaytestUsage();
 
 /// The scripted player: the real game, whole, with no display, on a clock that moves a sixtieth

@@ -359,10 +359,7 @@ std::string WinALevel(Playtest& playtest) {
 }
 
 MonkeyRun SoakMonkey(SoakStart start, std::uint64_t seed, int actions) {
-    const std::vector<std::string> texts = SoakArguments(start, seed);
-    std::vector<const char*> arguments;
-    for (const std::string& text : texts) arguments.push_back(text.c_str());
-    Playtest playtest(ParsePlaytestOptions(arguments));
+    Playtest playtest(ParsePlaytestOptions(SoakArguments(start, seed)));
     RandomGenerator chance(seed ^ kSoakSeed);
     MonkeyRun run;
     const auto fail = [&run](std::string why) {

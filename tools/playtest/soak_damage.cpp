@@ -30,7 +30,7 @@ void CollectPointers(const Json& value, const std::string& at, std::vector<std::
     if (value.is_object()) {
         for (const auto& [key, member] : value.items()) {
             // "~" and "/" in keys would need escaping; the protocols' keys have neither.
-            CollectPointers(member, at + "/" + key, out);
+            CollectPointers(member, std::string(at).append("/").append(key), out);
         }
     } else if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i) {

@@ -218,8 +218,10 @@ int Repeat(const Options& options) {
     int faults = 0;
     for (std::uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
         const TemporaryFolder folder;
+        constexpr int kRuns = 2;
         std::vector<std::pair<std::string, ChildGame>> games;
-        for (int time = 0; time < 2; ++time) {
+        games.reserve(kRuns);
+        for (int time = 0; time < kRuns; ++time) {
             games.emplace_back(fmt::format("repeat seed {} run {}", seed, time + 1),
                                [seed, time, &folder, &options] {
                                    return RepeatableRun(seed, options.actions,

@@ -227,11 +227,9 @@ MutationRun SoakMutation(MutationKind kind, std::uint64_t seed) {
             break;
         }
     }
-    std::vector<const char*> pointers;
-    for (const std::string& text : arguments) pointers.push_back(text.c_str());
     PlaytestOptions options;
     try {
-        options = ParsePlaytestOptions(pointers);
+        options = ParsePlaytestOptions(arguments);
     } catch (const DataError&) {
         return run;  // refused on the command line: a plain error
     }
@@ -249,10 +247,7 @@ MutationRun SoakMutation(MutationKind kind, std::uint64_t seed) {
 
 Reply RepeatableRun(std::uint64_t seed, int actions, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const std::vector<std::string> texts = SoakArguments(SoakStart::Rich, seed);
-    std::vector<const char*> arguments;
-    for (const std::string& text : texts) arguments.push_back(text.c_str());
-    Playtest playtest(ParsePlaytestOptions(arguments));
+    Playtest playtest(ParsePlaytestOptions(SoakArguments(SoakStart::Rich, seed)));
     WinALevel(playtest);
     playtest.Run(fmt::format("monkey {}", actions));
     Reply state;

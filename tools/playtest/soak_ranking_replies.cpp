@@ -332,10 +332,7 @@ MutationRun SoakRankingReply(std::uint64_t seed) {
         arguments.emplace_back("--pref");
         arguments.push_back(pref);
     }
-    std::vector<const char*> pointers;
-    for (const std::string& text : arguments) pointers.push_back(text.c_str());
-
-    Playtest playtest(ParsePlaytestOptions(pointers));
+    Playtest playtest(ParsePlaytestOptions(arguments));
     Player player{playtest, {}};
     player.Do(fmt::format("until {}", UIFormName::Canvas_Main));
     player.Do(fmt::format("wait {}", kReplyMs));

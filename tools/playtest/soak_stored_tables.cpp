@@ -42,9 +42,7 @@ constexpr std::string_view kHostLevelsKept = "save_level_config_json";
 constexpr std::size_t kCipherBlock = 16;
 
 PlaytestOptions Options(const std::vector<std::string>& texts) {
-    std::vector<const char*> arguments;
-    for (const std::string& text : texts) arguments.push_back(text.c_str());
-    return ParsePlaytestOptions(arguments);
+    return ParsePlaytestOptions(texts);
 }
 
 std::vector<std::string> Arguments(std::uint64_t seed, const std::filesystem::path& folder,
