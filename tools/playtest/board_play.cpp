@@ -12,7 +12,7 @@
 #include "gameplay/board/level_builder.h"
 #include "gameplay/board/slot_row.h"
 #include "gameplay/player/player_data.h"
-#include "playtest/board_reading.h"
+#include "playtest/board_choice.h"
 #include "playtest/playtest_driver.h"
 
 namespace plume {

@@ -16,7 +16,7 @@
 #include "host/host_control.h"
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
-#include "playtest/board_reading.h"
+#include "playtest/board_choice.h"
 #include "playtest/playtest_driver.h"
 
 namespace plume {

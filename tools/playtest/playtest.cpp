@@ -33,8 +33,8 @@
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
 #include "app/program.h"
+#include "playtest/board_choice.h"
 #include "playtest/board_play.h"
-#include "playtest/board_reading.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest_driver.h"
 

@@ -24,8 +24,8 @@
 #include "gameplay/board/slot_row.h"
 #include "gameplay/player/owed_rewards.h"
 #include "gameplay/player/player_data.h"
+#include "playtest/board_choice.h"
 #include "playtest/board_play.h"
-#include "playtest/board_reading.h"
 #include "playtest/playtest.h"
 
 namespace plume {

@@ -1,6 +1,5 @@
 #include "devtools/debug/screen_report.h"
 
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -14,20 +13,14 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
-#include "engine/core/strings.h"
 #include "engine/engine.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "ui/forms/form_names.h"
 #include "ui/forms/ui_form.h"
 #include "ui/forms/ui_manager.h"
-#include "gameplay/board/item_holder.h"
-#include "gameplay/board/level_builder.h"
-#include "gameplay/board/pick_input.h"
-#include "gameplay/board/slot_row.h"
 #include "gameplay/player/player_data.h"
+#include "devtools/debug/board_reading.h"
 
 namespace plume {
 
@@ -36,16 +29,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kSetting = "devtools.screenReport";
-constexpr std::string_view kHolderPrefix = "Item_";
-constexpr std::string_view kTouchSurface = "TouchSurface";
-
-/// Points tried around an item's middle, in rings out to about half an item on the screen.
-constexpr int kRings = 4;
-constexpr int kSpokes = 8;
-constexpr float kRingPixels = 14;
-/// Below these, in units and degrees a second, an item is as good as still.
-constexpr float kRestingSpeed = 0.05F;
-constexpr float kRestingTurn = 3;
 
 bool HearsClicks(const Node& node) {
     return node.GetComponent<PointerClickHandler>() || node.GetComponent<PointerDownHandler>();
@@ -99,71 +82,21 @@ Json Forms() {
     return forms;
 }
 
-int KindOf(const Node& holder) {
-    const std::string_view name = holder.Name();
-    if (!name.starts_with(kHolderPrefix)) return 0;
-    return ParseInt(name.substr(kHolderPrefix.size())).value_or(0);
-}
-
-bool IsResting(const Node& holder) {
-    const Ref<RigidBody> body = holder.GetComponent<RigidBody>();
-    if (!body || body->IsSleeping()) return true;
-    return glm::length(body->Velocity()) < kRestingSpeed &&
-           glm::length(body->AngularVelocity()) < kRestingTurn;
-}
-
-/// A point at which a tap takes the item, by the board's own pick, and that no form over the
-/// board covers; none if there is none.
-std::optional<Vec2> TapPoint(TouchEvent& input, const Node& surface, const Node& item,
-                             Vec2 middle) {
-    const Vec2 screen = Screen::Size();
-    for (int ring = 0; ring <= kRings; ++ring) {
-        for (int spoke = 0; spoke < (ring == 0 ? 1 : kSpokes); ++spoke) {
-            // Each ring turns half a spoke against the last, so that the rings do not line up.
-            const float angle = 2 * kPi * (static_cast<float>(spoke) + 0.5F * (ring % 2)) / kSpokes;
-            const Vec2 point = middle + kRingPixels * static_cast<float>(ring) *
-                                            Vec2(std::cos(angle), std::sin(angle));
-            if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) continue;
-            if (input.Pick(point).Get() != &item) continue;
-            const Ref<Node> top = EventSystem::Instance().RaycastTop(point).node;
-            if (top && top->IsInside(surface)) return point;
-        }
-    }
-    return std::nullopt;
-}
-
 Json Board() {
     // The menu keeps an empty board behind it; only the in-level screen makes it a level.
     if (!CUIManager::HasInstance() || !CUIManager::Instance()->GetForm(UIFormName::Canvas_Touch))
         return nullptr;
-    GamePlayCtrl* board = GamePlayCtrl::Existing();
-    const Ref<Camera> camera = Camera::Main();
-    if (!board || !board->SpwanPoint || !board->Container || !camera) return nullptr;
-    const Ref<Node> surface = board->Container->Find(kTouchSurface);
-    const Ref<TouchEvent> input = surface ? surface->GetComponent<TouchEvent>() : nullptr;
-
+    const std::optional<BoardView> board = ReadBoard();
+    if (!board || !Camera::Main()) return nullptr;
     Json items = Json::array();
-    int free = 0;
-    for (const Ref<Node>& holder : board->SpwanPoint->Children()) {
-        const Ref<PointCtrl> behaviour = holder->GetComponent<PointCtrl>();
-        if (holder->IsDoomed() || !behaviour || behaviour->hadUse) continue;
-        ++free;
-        const Vec3 shown = camera->WorldToScreenPoint(holder->Position());
-        if (!input || shown.z <= 0 || holder->Layer() != PointCtrl::kPickableLayer) continue;
-        if (const std::optional<Vec2> at = TapPoint(*input, *surface, *holder, Vec2(shown))) {
-            items.push_back({{"kind", KindOf(*holder)},
-                             {"x", at->x},
-                             {"y", at->y},
-                             {"resting", IsResting(*holder)}});
-        }
+    for (const BoardItem& item : board->items) {
+        if (!item.reachable) continue;
+        items.push_back({{"kind", item.kind},
+                         {"x", item.point.x},
+                         {"y", item.point.y},
+                         {"resting", item.resting}});
     }
-    Json row = Json::array();
-    if (const Ref<PlatformCtrl> slots = PlayerDataManger::Instance().PlatformCtrl) {
-        for (const Ref<PointCtrl>& placed : slots->AllPlaceGame) {
-            if (placed) row.push_back(KindOf(placed->GetNode()));
-        }
-    }
-    return {{"free", free}, {"items", std::move(items)}, {"row", std::move(row)}};
+    return {{"free", board->items.size()}, {"items", std::move(items)}, {"row", board->row}};
 }
 
 Json Player() {

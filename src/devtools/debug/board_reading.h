@@ -25,7 +25,7 @@ struct BoardItem {
     bool resting = false;
 };
 
-/// The board of the level under way, read as the scripted player sees it.
+/// The board of the level under way, as a finger meets it: what programs that play the game read.
 struct BoardView {
     /// The free items: on the board, neither in the row nor leaving.
     std::vector<BoardItem> items;
@@ -49,19 +49,5 @@ int KindOf(const Node& holder);
 
 /// The board, or none while no level has been built.
 std::optional<BoardView> ReadBoard();
-
-/// The row's slots, and the items of one kind that make a triple.
-inline constexpr int kRowSlots = 7;
-inline constexpr int kTriple = 3;
-
-/// The kind that a careful player takes next: one that already has two in the row, then one whose
-/// missing items can all be reached now, then one that only brings a kind closer, while the row
-/// keeps room to finish it. None when every reachable item would fill the row without a triple
-/// (or there is none to take).
-std::optional<int> ChooseKind(const BoardView& board);
-
-/// The move of last resort, when `ChooseKind` has none: the reachable kind that fills the row
-/// least badly; none when nothing can be reached.
-std::optional<int> ForcedKind(const BoardView& board);
 
 }  // namespace plume
